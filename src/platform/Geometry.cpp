@@ -1,0 +1,66 @@
+#include "platform/Geometry.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <numbers>
+
+namespace quellory {
+
+Rect Rect::united(const Rect& other) const {
+    if (empty() || other.empty()) {
+        return empty() ? other : *this;
+    }
+    const double left = std::min(x, other.x);
+    const double top = std::min(y, other.y);
+    return {left, top, std::max(right(), other.right()) - left, std::max(bottom(), other.bottom()) - top};
+}
+
+Rect Rect::intersected(const Rect& other) const {
+    const double left = std::max(x, other.x);
+    const double top = std::max(y, other.y);
+    return {left, top, std::min(right(), other.right()) - left, std::min(bottom(), other.bottom()) - top};
+}
+
+Matrix Matrix::placing(Point position, double scaleX, double scaleY, double degrees) {
+    if (degrees == 0) {
+        return {scaleX, 0, 0, scaleY, position.x, position.y};
+    }
+    const double radians = degrees * std::numbers::pi / 180;
+    const double cosine = std::cos(radians);
+    const double sine = std::sin(radians);
+    return {cosine * scaleX, sine * scaleX, -sine * scaleY, cosine * scaleY, position.x, position.y};
+}
+
+Matrix Matrix::operator*(const Matrix& inner) const {
+    const Point origin = map(Point{inner.tx, inner.ty});
+    return {.a = a * inner.a + c * inner.b,
+            .b = b * inner.a + d * inner.b,
+            .c = a * inner.c + c * inner.d,
+            .d = b * inner.c + d * inner.d,
+            .tx = origin.x,
+            .ty = origin.y};
+}
+
+Rect Matrix::map(const Rect& rect) const {
+    if (rect.empty()) {
+        return {};
+    }
+    const Point middle = map(rect.centre());
+    const double width = std::abs(a) * rect.width + std::abs(c) * rect.height;
+    const double height = std::abs(b) * rect.width + std::abs(d) * rect.height;
+    return {middle.x - width / 2, middle.y - height / 2, width, height};
+}
+
+Point Matrix::unmap(Point point) const {
+    const double determinant = a * d - b * c;
+    if (determinant == 0) {
+        constexpr double nowhere = std::numeric_limits<double>::quiet_NaN();
+        return {nowhere, nowhere};
+    }
+    const double dx = point.x - tx;
+    const double dy = point.y - ty;
+    return {(d * dx - c * dy) / determinant, (a * dy - b * dx) / determinant};
+}
+
+} // namespace quellory
