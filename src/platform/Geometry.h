@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cmath>
+
 namespace quellory {
 
 struct Point {
@@ -43,6 +45,11 @@ struct Matrix {
     /// Scales, then turns clockwise, then moves.
     static Matrix placing(Point position, double scaleX, double scaleY, double degrees);
     static Matrix shifting(double dx, double dy) { return {.tx = dx, .ty = dy}; }
+
+    bool upright() const { return b == 0 && c == 0; }
+    /// How long a unit along either axis becomes.
+    double stretchX() const { return std::sqrt(a * a + b * b); }
+    double stretchY() const { return std::sqrt(c * c + d * d); }
 
     /// The matrix that applies `inner` first and then this one.
     Matrix operator*(const Matrix& inner) const;

@@ -1,0 +1,147 @@
+#include "host/canvas/SdlCanvas.h"
+
+#include <algorithm>
+
+namespace quellory {
+namespace {
+
+/// The scale at which to paint a text that is shown at `scale`. It goes in doublings, so that a text
+/// that grows or pulses is not painted anew for every frame.
+double letteringScale(double scale) {
+    constexpr double toleratedEnlargement = 1.2;
+    constexpr double smallest = 0.5;
+    constexpr double largest = 4;
+    return std::clamp(std::exp2(std::ceil(std::log2(scale / toleratedEnlargement))), smallest, largest);
+}
+
+double leftEdge(const Rect& box, double width, Align align) {
+    const double slack = box.width - width;
+    return box.x + (align == Align::left ? 0 : align == Align::right ? slack : slack / 2);
+}
+
+} // namespace
+
+SdlCanvas::SdlCanvas(SDL_Renderer& renderer, BakedArtwork& artwork)
+    : renderer_(renderer), artwork_(artwork), blitter_(renderer), sprites_(blitter_, artwork.fonts()) {}
+
+void SdlCanvas::render(Stage& stage, const SDL_Rect& viewport) {
+    sprites_.sweep();
+    const Rect screen = toRect(viewport);
+    aimAt({.fromStage = Matrix::placing({screen.x, screen.y}, screen.width / STAGE_AREA.width,
+                                        screen.height / STAGE_AREA.height, 0),
+           .clip = viewport});
+    clear(SDL_ALPHA_OPAQUE);
+    stage.draw(*this);
+}
+
+void SdlCanvas::prepareAhead(std::chrono::milliseconds budget) {
+    const auto deadline = std::chrono::steady_clock::now() + budget;
+    while (const auto bitmap = artwork_.takeNewcomer()) {
+        sprites_.of(*bitmap);
+        if (std::chrono::steady_clock::now() >= deadline) {
+            return;
+        }
+    }
+}
+
+void SdlCanvas::drawImage(const Image& image, const Rect& box, double border, const Paint& paint) {
+    if (shows(box, paint)) {
+        sprites_.of(dynamic_cast<const Bitmap&>(image)).draw(box, image.size(), border, inPixels(paint));
+    }
+}
+
+void SdlCanvas::drawLine(std::string_view line, const TextStyle& style, const Rect& box, const Paint& paint) {
+    if (!shows(box, paint)) {
+        return;
+    }
+    const double density =
+        target_.fromStage.d * letteringScale(std::max(paint.matrix.stretchX(), paint.matrix.stretchY()));
+    Sprite& sprite = sprites_.of(line, style, density);
+    const Size size{sprite.size().width / density, sprite.size().height / density};
+    const Rect place{leftEdge(box, size.width, style.align), box.centre().y - size.height / 2, size.width, size.height};
+
+    // Letters are sharpest on whole pixels.
+    Paint sharp = inPixels(paint);
+    if (paint.matrix.upright() && paint.matrix.d == 1) {
+        const Point corner = sharp.matrix.map(Point{place.x, place.y});
+        sharp.matrix =
+            Matrix::shifting(std::round(corner.x) - corner.x, std::round(corner.y) - corner.y) * sharp.matrix;
+    }
+    sprite.draw(place, size, 0, sharp);
+}
+
+void SdlCanvas::fill(const Rect& box, Colour colour, const Paint& paint) {
+    if (shows(box, paint)) {
+        const SDL_BlendMode covering = paint.alpha >= 1 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
+        blitter_.fill(box, inPixels(paint).matrix,
+                      {colour.towards(paint.tint.colour, paint.tint.amount), paint.alpha,
+                       paint.additive ? SDL_BLENDMODE_ADD : covering});
+    }
+}
+
+void SdlCanvas::drawClipped(const Rect& stageArea, const Drawing& content) {
+    const Target outer = target_;
+    if (const SDL_Rect clip = showing(stageArea); SDL_RectEmpty(&clip) == SDL_FALSE) {
+        aimAt({outer.texture, outer.fromStage, clip});
+        content();
+        aimAt(outer);
+    }
+}
+
+void SdlCanvas::drawMasked(const Rect& stageArea, const Drawing& content, const Drawing& mask) {
+    const SDL_Rect area = showing(stageArea);
+    if (SDL_RectEmpty(&area) == SDL_TRUE) {
+        return;
+    }
+    const Target outer = target_;
+    const auto drawOn = [&](SDL_Texture& layer, const Drawing& drawing) {
+        aimAt({&layer, Matrix::shifting(-area.x, -area.y) * outer.fromStage, {0, 0, area.w, area.h}});
+        clear(SDL_ALPHA_TRANSPARENT);
+        drawing();
+    };
+    MaskLayers layers = takeLayers(area);
+    drawOn(layers.content(), content);
+    drawOn(layers.mask(), mask);
+    layers.combineOnto(outer.texture, area);
+    aimAt(outer);
+    spareLayers_.push_back(std::move(layers));
+}
+
+void SdlCanvas::aimAt(const Target& target) {
+    target_ = target;
+    SDL_SetRenderTarget(&renderer_, target.texture);
+    SDL_RenderSetClipRect(&renderer_, &target.clip);
+}
+
+void SdlCanvas::clear(Uint8 alpha) {
+    SDL_SetRenderDrawColor(&renderer_, 0, 0, 0, alpha);
+    SDL_RenderClear(&renderer_);
+}
+
+Paint SdlCanvas::inPixels(Paint paint) const {
+    paint.matrix = target_.fromStage * paint.matrix;
+    return paint;
+}
+
+SDL_Rect SdlCanvas::showing(const Rect& stageArea) const {
+    return snapped(target_.fromStage.map(stageArea).intersected(toRect(target_.clip)));
+}
+
+bool SdlCanvas::shows(const Rect& box, const Paint& paint) const {
+    const SDL_Rect area = showing(paint.matrix.map(box));
+    return SDL_RectEmpty(&area) == SDL_FALSE;
+}
+
+MaskLayers SdlCanvas::takeLayers(const SDL_Rect& area) {
+    const auto spare = std::ranges::find_if(spareLayers_, [&](const MaskLayers& layers) { return layers.holds(area); });
+    if (spare == spareLayers_.end()) {
+        // Sizes go in steps, so that an area that keeps growing does not leave layers behind on every frame.
+        constexpr int step = 128;
+        return {renderer_, (area.w / step + 1) * step, (area.h / step + 1) * step};
+    }
+    MaskLayers layers = std::move(*spare);
+    spareLayers_.erase(spare);
+    return layers;
+}
+
+} // namespace quellory

@@ -1,0 +1,52 @@
+#pragma once
+
+#include "host/canvas/MaskLayers.h"
+#include "host/canvas/SpriteCache.h"
+#include "host/pictures/BakedArtwork.h"
+#include "platform/display/Stage.h"
+
+namespace quellory {
+
+/// Draws the stage with an SDL renderer, be it the window's or one that paints into memory. It owns
+/// all of that renderer's textures, so it must go before the renderer does.
+class SdlCanvas final : public Canvas {
+public:
+    SdlCanvas(SDL_Renderer& renderer, BakedArtwork& artwork);
+
+    /// Draws a frame, stretched over `viewport` and with black around it.
+    void render(Stage& stage, const SDL_Rect& viewport);
+    /// Spends about `budget` on pictures that are held but have not shown yet, so that the frame in
+    /// which they appear does not have to wait for them.
+    void prepareAhead(std::chrono::milliseconds budget);
+
+    void drawImage(const Image& image, const Rect& box, double border, const Paint& paint) override;
+    void drawLine(std::string_view line, const TextStyle& style, const Rect& box, const Paint& paint) override;
+    void fill(const Rect& box, Colour colour, const Paint& paint) override;
+    void drawClipped(const Rect& stageArea, const Drawing& content) override;
+    void drawMasked(const Rect& stageArea, const Drawing& content, const Drawing& mask) override;
+
+private:
+    /// What is being drawn on: the screen, which has no texture, or a layer.
+    struct Target {
+        SDL_Texture* texture = nullptr;
+        Matrix fromStage;
+        SDL_Rect clip{};
+    };
+
+    void aimAt(const Target& target);
+    void clear(Uint8 alpha);
+    Paint inPixels(Paint paint) const;
+    /// The pixels of an area of the stage that lie within the clip.
+    SDL_Rect showing(const Rect& stageArea) const;
+    bool shows(const Rect& box, const Paint& paint) const;
+    MaskLayers takeLayers(const SDL_Rect& area);
+
+    SDL_Renderer& renderer_;
+    BakedArtwork& artwork_;
+    Blitter blitter_;
+    SpriteCache sprites_;
+    std::vector<MaskLayers> spareLayers_;
+    Target target_;
+};
+
+} // namespace quellory

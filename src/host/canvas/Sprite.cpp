@@ -1,0 +1,116 @@
+#include "host/canvas/Sprite.h"
+
+#include <algorithm>
+#include <array>
+
+namespace quellory {
+namespace {
+
+constexpr Colour BLACK = Colour::hex(0x000000);
+constexpr Colour WHITE = Colour::hex(0xFFFFFF);
+
+/// Along one axis: a run of the texture's pixels and the stretch of the box that shows it.
+struct Band {
+    int first = 0;
+    int end = 0;
+    double from = 0;
+    double to = 0;
+
+    bool empty() const { return end <= first || to <= from; }
+
+    Band within(int visibleFirst, int visibleCount) const {
+        if (empty()) {
+            return {};
+        }
+        const auto place = [this](int pixel) { return from + (to - from) * (pixel - first) / (end - first); };
+        const int newFirst = std::max(first, visibleFirst);
+        const int newEnd = std::min(end, visibleFirst + visibleCount);
+        return {newFirst, newEnd, place(newFirst), place(newEnd)};
+    }
+};
+
+/// The two borders and the middle. Borders that do not fit into the box are squeezed.
+std::array<Band, 3> bandsOf(double pixels, double natural, double border, double from, double length) {
+    const auto count = static_cast<int>(pixels);
+    const int edgePixels = std::min(static_cast<int>(std::lround(border * pixels / natural)), (count - 1) / 2);
+    const double edge = std::min(edgePixels * natural / pixels, length / 2);
+    const double to = from + length;
+    return {{{0, edgePixels, from, from + edge},
+             {edgePixels, count - edgePixels, from + edge, to - edge},
+             {count - edgePixels, count, to - edge, to}}};
+}
+
+} // namespace
+
+Sprite::Sprite(const Blitter& blitter, std::function<Pixels()> source, int copies)
+    : blitter_(blitter), source_(std::move(source)) {
+    Pixels pixels = source_();
+    opaque_ = pixels.opaque();
+    for (int i = 0; i < copies; ++i) {
+        if (i > 0) {
+            pixels = pixels.halved();
+        }
+        if (!opaque_) {
+            pixels.bleedColours();
+        }
+        const Size size{static_cast<double>(pixels.width), static_cast<double>(pixels.height)};
+        copies_.push_back({size, pixels.visibleArea(), pixels.toTexture(blitter_.renderer())});
+    }
+}
+
+void Sprite::draw(const Rect& box, Size natural, double border, const Paint& paint) {
+    const Size shown = border > 0 ? natural : Size{box.width, box.height};
+    Copy& copy = copyFor(shown.width * paint.matrix.stretchX(), shown.height * paint.matrix.stretchY());
+    const SDL_Rect& visible = copy.visibleArea;
+    for (const Band& wholeRow : bandsOf(copy.size.height, natural.height, border, box.y, box.height)) {
+        const Band row = wholeRow.within(visible.y, visible.h);
+        for (const Band& wholeColumn : bandsOf(copy.size.width, natural.width, border, box.x, box.width)) {
+            const Band column = wholeColumn.within(visible.x, visible.w);
+            if (!row.empty() && !column.empty()) {
+                drawPart(copy, {column.first, row.first, column.end - column.first, row.end - row.first},
+                         {column.from, row.from, column.to - column.from, row.to - row.from}, paint);
+            }
+        }
+    }
+}
+
+/// The smallest copy that need not be enlarged. Filtering shrinks well by up to a half.
+Sprite::Copy& Sprite::copyFor(double widthInPixels, double heightInPixels) {
+    const auto found = std::find_if(copies_.rbegin(), copies_.rend(), [&](const Copy& copy) {
+        return copy.size.width >= widthInPixels && copy.size.height >= heightInPixels;
+    });
+    return found == copies_.rend() ? copies_.front() : *found;
+}
+
+SDL_Texture& Sprite::silhouetteOf(Copy& copy) {
+    if (!copy.silhouette) {
+        Pixels pixels = source_();
+        for (const Copy* larger = copies_.data(); larger != &copy; ++larger) {
+            pixels = pixels.halved();
+        }
+        pixels.whiten();
+        copy.silhouette = pixels.toTexture(blitter_.renderer());
+    }
+    return *copy.silhouette;
+}
+
+void Sprite::drawPart(Copy& copy, const SDL_Rect& part, const Rect& box, const Paint& paint) {
+    const bool covers = opaque_ && paint.alpha >= 1 && paint.matrix.upright();
+    const SDL_BlendMode blend = paint.additive ? SDL_BLENDMODE_ADD : covers ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
+    const auto put = [&](SDL_Texture& texture, Colour colour, SDL_BlendMode mode) {
+        blitter_.copy(texture, part, box, paint.matrix, {colour, paint.alpha, mode});
+    };
+    const double amount = std::clamp(paint.tint.amount, 0.0, 1.0);
+    const Colour added = BLACK.towards(paint.tint.colour, amount);
+    if (amount == 1 && added != BLACK) {
+        put(silhouetteOf(copy), added, blend);
+        return;
+    }
+    // A renderer can multiply colours but not mix them: dim the picture, then add the tint's share.
+    put(*copy.picture, WHITE.towards(BLACK, amount), blend);
+    if (added != BLACK) {
+        put(silhouetteOf(copy), added, SDL_BLENDMODE_ADD);
+    }
+}
+
+} // namespace quellory

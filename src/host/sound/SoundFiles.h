@@ -1,0 +1,26 @@
+#pragma once
+
+#include "platform/Time.h"
+
+#include <filesystem>
+#include <map>
+#include <string>
+
+namespace quellory {
+
+/// The baked sounds as files. It reads their lengths from their headers, so that the game's timing
+/// is the same whether or not anything is played.
+class SoundFiles {
+public:
+    explicit SoundFiles(const std::filesystem::path& assets) : folder_(assets / "sounds") {}
+
+    std::filesystem::path path(const std::string& name) const { return folder_ / (name + ".wav"); }
+    /// Throws AssetError for a sound that is not there.
+    Duration length(const std::string& name);
+
+private:
+    std::filesystem::path folder_;
+    std::map<std::string, Duration> lengths_;
+};
+
+} // namespace quellory

@@ -1,0 +1,147 @@
+#include "host/store/StoreFile.h"
+
+#include "platform/services/Http.h"
+
+#include <sqlite3.h>
+
+#include <optional>
+
+namespace quellory {
+namespace {
+
+using Cause = StoreFile::Failure::Cause;
+
+/// The columns as a query gives them; as parameters they count from 1.
+enum Column { keyColumn, valueColumn, isDateColumn };
+
+Cause causeOf(int result) {
+    switch (result) {
+    case SQLITE_BUSY:
+        return Cause::inUse;
+    case SQLITE_CORRUPT:
+    case SQLITE_NOTADB:
+    case SQLITE_ERROR:
+    case SQLITE_CONSTRAINT:
+        return Cause::damaged;
+    default:
+        return Cause::disk;
+    }
+}
+
+std::string textOf(sqlite3_stmt* row, int column) {
+    const unsigned char* text = sqlite3_column_text(row, column);
+    return {text, text + sqlite3_column_bytes(row, column)};
+}
+
+std::optional<Store::Value> valueOf(sqlite3_stmt* row) {
+    switch (sqlite3_column_type(row, valueColumn)) {
+    case SQLITE_INTEGER: {
+        const std::int64_t number = sqlite3_column_int64(row, valueColumn);
+        return sqlite3_column_int(row, isDateColumn) != 0 ? Store::Value(Date(Date::duration(number))) : number;
+    }
+    case SQLITE_FLOAT:
+        return sqlite3_column_double(row, valueColumn);
+    case SQLITE_TEXT:
+        return textOf(row, valueColumn);
+    default:
+        return std::nullopt;
+    }
+}
+
+struct Binder {
+    sqlite3_stmt* statement;
+    Column column;
+
+    void operator()(std::int64_t number) const { sqlite3_bind_int64(statement, column + 1, number); }
+    void operator()(double number) const { sqlite3_bind_double(statement, column + 1, number); }
+    void operator()(Date date) const { (*this)(date.time_since_epoch().count()); }
+    void operator()(const std::string& text) const {
+        sqlite3_bind_text64(statement, column + 1, text.data(), text.size(), nullptr, SQLITE_UTF8);
+    }
+};
+
+} // namespace
+
+void StoreFile::Closer::operator()(sqlite3* database) const {
+    sqlite3_close(database);
+}
+
+void StoreFile::Closer::operator()(sqlite3_stmt* statement) const {
+    sqlite3_finalize(statement);
+}
+
+StoreFile::StoreFile(const std::filesystem::path& path, Access access) {
+    const bool readOnly = access == Access::readOnly;
+    const std::string uri = "file:" + percentEncoded(path.string()) + (readOnly ? "?immutable=1" : "");
+    const int mode = readOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE;
+    sqlite3* opened = nullptr;
+    const int result = sqlite3_open_v2(uri.c_str(), &opened, mode | SQLITE_OPEN_URI, nullptr);
+    database_.reset(opened);
+    check(result);
+    if (readOnly) {
+        return;
+    }
+    // With a write-ahead log a commit is one short append, cheap enough for every frame of a count-up.
+    execute("PRAGMA locking_mode = EXCLUSIVE; PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL;"
+            "CREATE TABLE IF NOT EXISTS entries (key TEXT PRIMARY KEY, value, isDate INTEGER) WITHOUT ROWID");
+    begin_ = prepare("BEGIN");
+    put_ = prepare("REPLACE INTO entries (key, value, isDate) VALUES (?, ?, ?)");
+    commit_ = prepare("COMMIT");
+}
+
+Store::Values StoreFile::read() {
+    const Statement verdict = prepare("PRAGMA quick_check");
+    if (check(sqlite3_step(verdict.get())) != SQLITE_ROW || textOf(verdict.get(), 0) != "ok") {
+        check(SQLITE_CORRUPT);
+    }
+    Store::Values values;
+    const Statement rows = prepare("SELECT key, value, isDate FROM entries");
+    while (check(sqlite3_step(rows.get())) == SQLITE_ROW) {
+        if (const auto value = valueOf(rows.get())) {
+            values[textOf(rows.get(), keyColumn)] = *value;
+        }
+    }
+    return values;
+}
+
+void StoreFile::write(const Store::Values& values, const std::set<std::string>& keys) {
+    try {
+        run(begin_);
+        for (const std::string& key : keys) {
+            const Store::Value& value = values.at(key);
+            Binder{put_.get(), keyColumn}(key);
+            std::visit(Binder{put_.get(), valueColumn}, value);
+            Binder{put_.get(), isDateColumn}(std::int64_t{std::holds_alternative<Date>(value)});
+            run(put_);
+        }
+        run(commit_);
+    } catch (const Failure&) {
+        sqlite3_exec(database_.get(), "ROLLBACK", nullptr, nullptr, nullptr);
+        throw;
+    }
+}
+
+int StoreFile::check(int result) const {
+    if (result != SQLITE_OK && result != SQLITE_ROW && result != SQLITE_DONE) {
+        throw Failure(causeOf(result), sqlite3_errstr(result));
+    }
+    return result;
+}
+
+void StoreFile::execute(const char* sql) {
+    check(sqlite3_exec(database_.get(), sql, nullptr, nullptr, nullptr));
+}
+
+StoreFile::Statement StoreFile::prepare(const char* sql) {
+    sqlite3_stmt* statement = nullptr;
+    check(sqlite3_prepare_v2(database_.get(), sql, -1, &statement, nullptr));
+    return Statement(statement);
+}
+
+void StoreFile::run(const Statement& statement) {
+    const int result = sqlite3_step(statement.get());
+    sqlite3_reset(statement.get());
+    check(result);
+}
+
+} // namespace quellory
