@@ -1,65 +1,73 @@
 #include "host/online/OnlineServices.h"
 
-#include "platform/display/DisplayObject.h"
+#include "host/online/HouseNotifications.h"
+#include "host/online/HouseSocialSdk.h"
+#include "host/online/ads/HouseBannerNetwork.h"
+#include "host/online/ads/HouseVideoNetwork.h"
+#include "host/online/http/CurlHttp.h"
+#include "host/online/http/HttpRouter.h"
+#include "host/online/web/WebView.h"
+#include "platform/display/Stage.h"
 
 namespace quellory {
 
-struct OnlineServices::Backends final : Http, WebViews, Notifications, SocialSdk, BannerNetwork, VideoNetwork {
-    std::vector<Handler> waiting;
+struct OnlineServices::Backends {
+    Backends(Stage& stage, const BuildSettings& settings, Store& store, EventLog& events, bool isDevice)
+        : scoreServer(store), http(network, scoreServer, events), webViews(http),
+          notifications(
+              store, events, [&stage] { return stage.now(); }, isDevice),
+          social(events), ads(stage), bannerNetwork(ads, store, events),
+          videoNetwork(ads, settings.rewardedPlacement, events) {}
 
-    void get(const std::string&, Handler handler) override { waiting.push_back(std::move(handler)); }
-    void post(const std::string& url, const std::string&, Handler handler) override { get(url, std::move(handler)); }
-    DisplayObject& open(DisplayObject& parent, const Rect&, const std::string&) override {
-        return parent.add<DisplayObject>("webView");
-    }
-    bool isSupported() const override { return false; }
-    void listen(std::function<void()>) override {}
-    void schedule(const Notification&) override {}
-    void cancel(int) override {}
-    void initialise(const std::string&) override {}
-    std::string deviceId() override { return {}; }
-    void showBanner() override {}
-    void destroyBanner() override {}
-    void setBannerVisible(bool) override {}
-    void loadInterstitial(const std::string&) override {}
-    void showInterstitial() override {}
-    bool create(const std::string&, const std::vector<std::string>&) override { return false; }
-    void onAdFinished(FinishedHandler) override {}
-    void setGlobalSettings(const PlaySettings&) override {}
-    void load(const std::string&) override {}
-    bool isReady(const std::string&) const override { return false; }
-    void play(const std::string&) override {}
-    void play(const std::string&, const PlaySettings&) override {}
+    CurlHttp network;
+    HouseScoreServer scoreServer;
+    HttpRouter http;
+    HtmlWebViews webViews;
+    HouseNotifications notifications;
+    HouseSocialSdk social;
+    HouseAds ads;
+    HouseBannerNetwork bannerNetwork;
+    HouseVideoNetwork videoNetwork;
 };
 
-OnlineServices::OnlineServices(Stage&, const BuildSettings&, Store&, EventLog&, bool)
-    : backends_(std::make_unique<Backends>()) {}
+OnlineServices::OnlineServices(Stage& stage, const BuildSettings& settings, Store& deviceStore, EventLog& events,
+                               bool isDevice)
+    : backends_(std::make_unique<Backends>(stage, settings, deviceStore, events, isDevice)) {}
 
 OnlineServices::~OnlineServices() = default;
 
 void OnlineServices::poll() {
-    for (const auto& handler : std::exchange(backends_->waiting, {})) {
-        handler(std::nullopt);
-    }
+    backends_->network.poll();
+    backends_->http.poll();
+    backends_->notifications.poll();
+}
+
+void OnlineServices::awaitReplies(std::chrono::milliseconds patience) {
+    backends_->network.wait(patience);
 }
 
 Http& OnlineServices::http() {
-    return *backends_;
+    return backends_->http;
 }
+
 WebViews& OnlineServices::webViews() {
-    return *backends_;
+    return backends_->webViews;
 }
+
 Notifications& OnlineServices::notifications() {
-    return *backends_;
+    return backends_->notifications;
 }
+
 SocialSdk& OnlineServices::social() {
-    return *backends_;
+    return backends_->social;
 }
+
 BannerNetwork& OnlineServices::bannerNetwork() {
-    return *backends_;
+    return backends_->bannerNetwork;
 }
+
 VideoNetwork& OnlineServices::videoNetwork() {
-    return *backends_;
+    return backends_->videoNetwork;
 }
 
 } // namespace quellory

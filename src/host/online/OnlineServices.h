@@ -20,6 +20,8 @@ public:
 
     /// Delivers replies and due notifications. Call it before each step.
     void poll();
+    /// Gives open requests up to this much real time. A virtual clock needs it, or it would outrun any server.
+    void awaitReplies(std::chrono::milliseconds patience);
 
     Http& http();
     WebViews& webViews();

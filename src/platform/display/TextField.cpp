@@ -6,12 +6,6 @@
 #include <cmath>
 
 namespace quellory {
-namespace {
-
-/// Kept free at the left and at the right of the text.
-constexpr double MARGIN = 2;
-
-} // namespace
 
 void TextField::setText(std::string text) {
     text_ = std::move(text);

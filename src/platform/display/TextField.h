@@ -10,6 +10,8 @@ class TextField : public DisplayObject {
 public:
     /// Shrinking stops here, whether the text fits or not.
     static constexpr double SMALLEST_SIZE = 6;
+    /// Kept free at the left and at the right of the text.
+    static constexpr double MARGIN = 2;
 
     TextField(Stage& stage, TextStyle style) : DisplayObject(stage, {}), style_(std::move(style)) {}
 
