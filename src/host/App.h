@@ -36,6 +36,7 @@ public:
 
     Stage& stage() { return stage_; }
     BakedArtwork& artwork() { return artwork_; }
+    OnlineServices& online() { return *online_; }
     const Services& services() const { return services_; }
     const HostLifeCycle& lifeCycle() const { return lifeCycle_; }
 

@@ -3,6 +3,7 @@
 #include "harness/Camera.h"
 #include "host/AssetFolder.h"
 #include "host/ConfiguredSettings.h"
+#include "host/online/OnlineServices.h"
 
 namespace quellory {
 namespace {
@@ -51,6 +52,8 @@ bool Harness::waitUntil(const std::function<bool()>& done, Duration limit) {
 }
 
 void Harness::step() {
+    // While a real server is being asked, a frame takes its real time.
+    app_.online().awaitReplies(std::chrono::ceil<std::chrono::milliseconds>(FRAME_TIME));
     clock_.move(FRAME_TIME);
     app_.step();
 }
