@@ -75,8 +75,8 @@ void PagePainter::draw_text(Handle /*device*/, const char* text, Handle font, li
     }
     run_.end = box;
     run_.field->setText(run_.field->text() + text);
-    // Roomy, so that the field never shrinks what has been measured to fit.
-    const double width = 2 * (box.right() - run_.field->x + style.size);
+    // Roomy, so that the field shrinks only a word that is far wider than the view.
+    const double width = 2 * std::min(box.right() - run_.field->x + style.size, view_.width);
     run_.field->area = Rect{-TextField::MARGIN, -style.size, width, 2 * style.size};
 }
 

@@ -11,6 +11,8 @@ namespace {
 constexpr double SHORTEST_THUMB = 32;
 /// Kept free above and below the scroll indicator.
 constexpr double THUMB_MARGIN = 6;
+/// How many times over a page may cover the view.
+constexpr double MOST_COATS = 12;
 
 Variables sizeOf(const Rect& viewport) {
     return {{"width", std::to_string(viewport.width)}, {"height", std::to_string(viewport.height)}};
@@ -48,17 +50,24 @@ void WebView::show(const std::string& html) {
 void WebView::scrollTo(double offset) {
     offset = std::clamp(offset, 0.0, pageHeight_ - size_.height);
     sheet_->y = -offset;
-    // A long page costs a frame no more than the part of it that is in view.
-    const Rect inView{0, offset, size_.width, size_.height};
-    for (const auto& each : sheet_->children()) {
-        each->visible = !each->toParent().map(each->bounds()).intersected(inView).empty();
-    }
-
+    showOnly({0, offset, size_.width, size_.height});
     if (scrollThumb_.visible) {
         const double track = size_.height - 2 * THUMB_MARGIN;
         const double length = std::max(track * size_.height / pageHeight_, SHORTEST_THUMB);
         scrollThumb_.area = Rect{0, 0, scrollThumb_.bounds().width, length};
         scrollThumb_.y = THUMB_MARGIN + (track - length) * offset / (pageHeight_ - size_.height);
+    }
+}
+
+// Keeps a frame cheap however long the page is, and however much it piles on one spot.
+void WebView::showOnly(const Rect& inView) {
+    double paintLeft = MOST_COATS * inView.width * inView.height;
+    for (const auto& each : sheet_->children()) {
+        const Rect seen = each->toParent().map(each->bounds()).intersected(inView);
+        each->visible = !seen.empty() && paintLeft > 0;
+        if (each->visible) {
+            paintLeft -= seen.width * seen.height;
+        }
     }
 }
 

@@ -15,6 +15,7 @@ public:
 private:
     void show(const std::string& html);
     void scrollTo(double offset);
+    void showOnly(const Rect& inView);
 
     Size size_;
     DisplayObject& window_;
