@@ -108,6 +108,10 @@ Timer DisplayObject::every(Duration delay, Action onTick) {
 }
 
 Timer DisplayObject::repeat(int ticks, Duration delay, Action onTick, Action onComplete) {
+    if (ticks == 0) {
+        return repeat(
+            1, Duration::zero(), [] {}, std::move(onComplete));
+    }
     return start<TimerTask>(*this, stage_.timeline().now(), delay, ticks, std::move(onTick), std::move(onComplete));
 }
 
@@ -174,6 +178,9 @@ DisplayObject* DisplayObject::hitTest(Point parentPoint) {
     }
     pose();
     const Point point = toParent().unmap(parentPoint);
+    if (clipsChildren() && !bounds().contains(point)) {
+        return nullptr;
+    }
     for (auto each = children_.rbegin(); each != children_.rend(); ++each) {
         if (DisplayObject* hit = (*each)->hitTest(point)) {
             return hit;

@@ -136,6 +136,8 @@ public:
 protected:
     /// Draws the object and its children; `paint` already includes its own place and look.
     virtual void drawContent(Canvas& canvas, const Paint& paint);
+    /// Whether what lies outside the bounds is hidden, and so out of a finger's reach.
+    virtual bool clipsChildren() const { return false; }
 
 private:
     friend class Stage;

@@ -15,6 +15,7 @@ public:
 
 protected:
     void drawContent(Canvas& canvas, const Paint& paint) override;
+    bool clipsChildren() const override { return true; }
 
 private:
     void drawWrapped(DisplayObject& strip, Canvas& canvas, const Paint& paint) const;
