@@ -28,6 +28,8 @@ public:
 
     /// Runs `screen` alone, at once, unseen and unheard, for as long as it is `busy`.
     void playOut(const DisplayObject& screen, const std::function<bool()>& busy);
+    /// While this holds nobody is watching, so nothing should be offered and no ad shown.
+    bool playingOut() const { return playingOut_; }
 
     // For the host.
 
