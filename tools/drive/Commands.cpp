@@ -2,6 +2,7 @@
 
 #include "drive/Arguments.h"
 #include "drive/JsonForms.h"
+#include "drive/MachineReports.h"
 
 namespace quellory {
 namespace {
@@ -92,6 +93,14 @@ Json events(Harness& game, Arguments& /*arguments*/) {
     return {{"events", list}};
 }
 
+Json reels(Harness& game, Arguments& /*arguments*/) {
+    return reelsOn(game.stage());
+}
+
+Json pays(Harness& /*game*/, Arguments& arguments) {
+    return paysOf(arguments.word());
+}
+
 Json shot(Harness& game, Arguments& arguments) {
     game.shot(arguments.rest());
     return done();
@@ -121,6 +130,8 @@ constexpr Command COMMANDS[] = {
     {"tappable", When::always, tappable},
     {"profile", When::always, profile},
     {"events", When::always, events},
+    {"reels", When::running, reels},
+    {"pays", When::always, pays},
     {"shot", When::always, shot},
 };
 
