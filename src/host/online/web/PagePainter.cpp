@@ -30,11 +30,11 @@ const char* fontFile(std::string_view family, int weight) {
     return weight >= BOLD_WEIGHT ? "Lato-Bold.ttf" : "Lato-Regular.ttf";
 }
 
-Colour colourOf(litehtml::web_color colour) {
+Colour colourOf(const litehtml::web_color& colour) {
     return {colour.red, colour.green, colour.blue};
 }
 
-double alphaOf(litehtml::web_color colour) {
+double alphaOf(const litehtml::web_color& colour) {
     return colour.alpha / 255.0;
 }
 
@@ -118,7 +118,7 @@ void PagePainter::get_client_rect(litehtml::position& client) const {
     client = {0, 0, rounded(view_.width), rounded(view_.height)};
 }
 
-void PagePainter::fill(const litehtml::position& box, litehtml::web_color colour, int cornerRadius) {
+void PagePainter::fill(const litehtml::position& box, const litehtml::web_color& colour, int cornerRadius) {
     if (colour.alpha == 0 || box.width <= 0 || box.height <= 0) {
         return;
     }

@@ -57,7 +57,7 @@ private:
         return nullptr;
     }
 
-    void fill(const litehtml::position& box, litehtml::web_color colour, int cornerRadius = 0);
+    void fill(const litehtml::position& box, const litehtml::web_color& colour, int cornerRadius = 0);
 
     DisplayObject& sheet_;
     Size view_;
