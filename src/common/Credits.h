@@ -31,7 +31,7 @@ public:
     constexpr Credits& operator+=(Credits other) { return *this = *this + other; }
     constexpr Credits& operator-=(Credits other) { return *this = *this - other; }
 
-    friend constexpr auto operator<=>(Credits, Credits) = default;
+    friend constexpr auto operator<=>(Credits, Credits) = default; // NOLINT(modernize-use-nullptr)
 
 private:
     std::int64_t amount_ = 0;
