@@ -1,6 +1,8 @@
 #include "shell/HighRollerRoom.h"
 
+#include "common/CreditsText.h"
 #include "common/RewardCodes.h"
+#include "engine/parts/Bets.h"
 
 namespace quellory {
 namespace {
@@ -45,7 +47,7 @@ void HighRollerRoom::offerTicketVideo() {
 Clip& HighRollerRoom::openPopUp(const std::string& symbol, std::string_view closeButton) {
     const Variables terms{{"price", std::to_string(TICKETS_TO_ENTER)},
                           {"tickets", std::to_string(tickets())},
-                          {"highestBet", "10,000,000"}};
+                          {"highestBet", withThousands(Bets::HIGHEST_BET)}};
     auto& popUp = context_.main.add<Clip>(symbol, terms);
     popUp.child(closeButton).onTap([&popUp] { popUp.remove(); });
     return popUp;

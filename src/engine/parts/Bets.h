@@ -14,6 +14,8 @@ struct BetStep {
 class Bets {
 public:
     static constexpr Credits LOWEST_BET = 50;
+    /// In the high-roller room.
+    static constexpr Credits HIGHEST_BET = 10'000'000;
 
     explicit Bets(const Cabinet& cabinet);
 
