@@ -48,7 +48,7 @@ MachineDefinition game2() {
             },
         .bonusTrigger = BonusTrigger{.symbol = wheel, .besideWin = false},
         .chartNotes = {"The wheel on reel 3 opens the bonus wheel\n(but WILD with balloons pays 2× instead)",
-                       "WILD stands in for any paying symbol\nOne WILD pays 2×, two WILDs 4×"},
+                       "One WILD pays 2×, two WILDs 4×\nBalloons without a WILD give way to the wheel"},
         .bigStopSymbols = wild,
         .reelLightSweep = ReelLightSweep{},
         .titleLightPulse = true,
