@@ -47,9 +47,11 @@ protected:
     }
 
     /// Opens a machine, in place of any that is open.
-    slotMachine& open(std::string_view name) {
+    slotMachine& open(std::string_view name) { return open(findMachine(name)->define()); }
+
+    slotMachine& open(MachineDefinition definition) {
         machine.remove();
-        machine = game.stage().root().add<slotMachine>(shell, findMachine(name)->define());
+        machine = game.stage().root().add<slotMachine>(shell, std::move(definition));
         rig = &RiggedReels::attachTo(*machine);
         shell.takeCalls();
         game.events();
