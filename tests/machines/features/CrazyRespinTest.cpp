@@ -128,6 +128,7 @@ TEST_F(CrazyRespinTest, ACreditDuringAChainReplacesNoWinAndHandsNoButtonBack) {
         game.wait(arrival);
         machine->addOnEnterFrame(gift);
         expectHeldUntilEvaluation(3);
+        EXPECT_EQ(balance(), BALANCE - BET + WIN * 2) << "the credit waits for the end of the chain";
         waitForRest();
         EXPECT_EQ(balance(), BALANCE - BET + WIN * 3 + gift);
         EXPECT_EQ(evaluations, 3);
