@@ -42,7 +42,7 @@ TEST_F(ReelFreezeTest, AFrozenWildSitsOutOneSpinAndPaysInIt) {
     EXPECT_EQ(iced(), "1");
     EXPECT_EQ(game.get("strip1").alpha, 1);
     waitForRest();
-    EXPECT_EQ(balance(), before - 100 + 10 * 100);
+    EXPECT_EQ(balance(), before - 100 + 1000);
 
     EXPECT_EQ(stillDuring({GAP, GAP, GAP}), "");
     EXPECT_EQ(iced(), "");
