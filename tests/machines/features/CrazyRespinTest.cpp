@@ -9,6 +9,7 @@ using testing::IsEmpty;
 constexpr Credits BET = 50;
 constexpr StopIndexes SINGLE_BARS{1, 6, 10};
 constexpr Credits WIN = BET * 4;
+constexpr Credits GIFT = 77;
 /// The shiver, the turn and the bounce.
 constexpr Duration REPEAT_TIME = 5050ms;
 
@@ -18,6 +19,8 @@ protected:
 
     /// Starts a spin whose first `repeats` wins draw another go, and whose next does not.
     void startChain(int repeats, const StopIndexes& stops = SINGLE_BARS) {
+        shell.profile.score.save(BALANCE);
+        evaluations = 0;
         before->landOn(stops);
         before->onEvaluated = [this, repeats](const SpinResult& /*result*/) {
             game.loadDice({evaluations++ < repeats ? 0 : 0.99});
@@ -101,8 +104,6 @@ TEST_F(CrazyRespinTest, AfterAThirdReelRespinThatReelsLandingIsDrawnAgain) {
     constexpr double stands = 0.1;
     const std::pair<double, int> cases[] = {{0.9, 30}, {0.5, 0}, {stands, 5}};
     for (const auto& [draw, factor] : cases) {
-        shell.profile.score.save(BALANCE);
-        evaluations = 0;
         // The re-spin takes reel 3 two stops on, to the robin beside two butterflies.
         startChain(1, {2, 2, 5});
         game.wait(2s);
@@ -117,38 +118,32 @@ TEST_F(CrazyRespinTest, AfterAThirdReelRespinThatReelsLandingIsDrawnAgain) {
 }
 
 TEST_F(CrazyRespinTest, ACreditDuringAChainReplacesNoWinAndHandsNoButtonBack) {
-    constexpr Credits gift = 77;
     // While the reels first turn, during the count-up, the shiver and the crazy turn, and at the repeated win.
     for (const Duration arrival : {0ms, 1000ms, 3000ms, 5500ms, 6500ms}) {
         SCOPED_TRACE(arrival.count());
         openProbed("game19");
-        shell.profile.score.save(BALANCE);
-        evaluations = 0;
         startChain(2);
         game.wait(arrival);
-        machine->addOnEnterFrame(gift);
+        machine->addOnEnterFrame(GIFT);
         expectHeldUntilEvaluation(3);
         EXPECT_EQ(balance(), BALANCE - BET + WIN * 2) << "the credit waits for the end of the chain";
         waitForRest();
-        EXPECT_EQ(balance(), BALANCE - BET + WIN * 3 + gift);
+        EXPECT_EQ(balance(), BALANCE - BET + WIN * 3 + GIFT);
         EXPECT_EQ(evaluations, 3);
     }
 }
 
 TEST_F(CrazyRespinTest, LeavingDuringAChainPlaysItOutUnheard) {
-    constexpr Credits gift = 77;
     for (const Duration leaving : {500ms, 2000ms, 3000ms, 6500ms, 7700ms}) {
         SCOPED_TRACE(leaving.count());
         openProbed("game19");
-        shell.profile.score.save(BALANCE);
-        evaluations = 0;
         startChain(3);
         game.wait(leaving);
-        machine->addOnEnterFrame(gift);
+        machine->addOnEnterFrame(GIFT);
         game.events();
         machine->playOut();
         machine.remove();
-        EXPECT_EQ(balance(), BALANCE - BET + WIN * 4 + gift);
+        EXPECT_EQ(balance(), BALANCE - BET + WIN * 4 + GIFT);
 
         game.wait(REPEAT_TIME);
         EXPECT_THAT(game.events("sound"), IsEmpty());
