@@ -18,7 +18,7 @@ void WinMusic::startWith(const std::string& firstSound) {
 
 void WinMusic::startBig() {
     if (!winSoundChannel_.playing()) {
-        bigWin_ = true;
+        soundValue_ = SoundValue::bigWin;
         start();
     }
 }
@@ -29,7 +29,7 @@ void WinMusic::stopWinSound() {
     }
     winSoundChannel_.stop();
     Stage& stage = owner_.stage();
-    if (bigWin_) {
+    if (soundValue_ == SoundValue::bigWin) {
         stage.playSound("winStop3");
     } else {
         stage.playSound(stage.random().evenChance() ? "winStop2" : "winStop1");
@@ -38,11 +38,11 @@ void WinMusic::stopWinSound() {
 
 void WinMusic::cut() {
     winSoundChannel_.stop();
-    bigWin_ = false;
+    soundValue_ = SoundValue::plain;
 }
 
 std::string WinMusic::nextTune() {
-    if (bigWin_) {
+    if (soundValue_ == SoundValue::bigWin) {
         return "winSound3";
     }
     return owner_.stage().random().evenChance() ? "winSound2" : "winSound1";

@@ -21,12 +21,14 @@ public:
     void cut();
 
 private:
+    enum class SoundValue { plain, bigWin };
+
     std::string nextTune();
     void loopWin(const std::string& sound);
 
     DisplayObject& owner_;
     SoundChannel winSoundChannel_;
-    bool bigWin_ = false;
+    SoundValue soundValue_ = SoundValue::plain;
 };
 
 } // namespace quellory

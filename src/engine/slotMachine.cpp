@@ -35,24 +35,39 @@ slotMachine::slotMachine(Stage& stage, Shell& prntMain, MachineDefinition defini
         attach(make(*this));
     }
     onAddedToStage([this] { meOnStageNow(); });
-    onRemovedFromStage([&prntMain] { prntMain.remove2xTimer(); });
+    onRemovedFromStage([this] { meNotOnStageNow(); });
 }
 
 void slotMachine::meOnStageNow() {
     Shell& prntMain = cabinet_.prntMain;
     spin_btn_.onTap([this] { spin(); });
-    lobbyBtn_.onTap([this, &prntMain] { prntMain.openLobby(*this, false); });
-    child("settingsBtn").onTap([this, &prntMain] { prntMain.openSettingsPage(*this); });
+    lobbyBtn_.onTap([this] { openLobby(); });
+    child("settingsBtn").onTap([this] { openSettings(); });
     child("leaderBoardBtn").onTap([&prntMain] { prntMain.showLeaderBoard(); });
     child("videoBtn").onTap([this, &prntMain] { prntMain.displayIncentivizedAd(0, DOUBLE_WIN_REWARD_CODE, *this); });
     if (prntMain.isDevice()) {
-        onKey([this, &prntMain](Key key) {
-            if (key == Key::back) {
-                prntMain.openLobby(*this, false);
-            }
-        });
+        onKey([this](Key key) { handleKeys(key); });
     }
     prntMain.test1();
+}
+
+void slotMachine::meNotOnStageNow() {
+    cabinet_.prntMain.remove2xTimer();
+}
+
+// Unlike the lobby button, the Back key is never locked: the shell plays out whatever is under way.
+void slotMachine::handleKeys(Key key) {
+    if (key == Key::back) {
+        openLobby();
+    }
+}
+
+void slotMachine::openLobby() {
+    cabinet_.prntMain.openLobby(*this, false);
+}
+
+void slotMachine::openSettings() {
+    cabinet_.prntMain.openSettingsPage(*this);
 }
 
 void slotMachine::playOut() {

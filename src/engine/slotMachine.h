@@ -53,6 +53,11 @@ private:
     bool spinning() const { return countUp_.closed(); }
 
     void meOnStageNow();
+    void meNotOnStageNow();
+    void handleKeys(Key key);
+    void openLobby();
+    void openSettings();
+
     void spin();
     void spinFunc();
     void shakeFinished();

@@ -55,14 +55,16 @@ void DoubleUp::openDouble() {
 void DoubleUp::selectColor(const std::string& userSelected, Credits stake) {
     const Clip& game = *cardMiniGame_;
     game.child("redBtn").enabled = game.child("blackBtn").enabled = false;
-    countUp_.charge(stake);
 
     const std::string autoColor = cabinet_.random().evenChance() ? "red" : "black";
     game.child("cards").visible = true;
     game.child("cards").gotoAndStop(autoColor + std::to_string(1 + cabinet_.random().below(CARDS_PER_COLOUR)));
+    checkWin(stake, autoColor == userSelected);
+}
 
-    const bool won = autoColor == userSelected;
-    game.child<TextField>("winOrLost").setText(won ? "You Win" : "You Lost");
+void DoubleUp::checkWin(Credits stake, bool won) {
+    countUp_.charge(stake);
+    cardMiniGame_->child<TextField>("winOrLost").setText(won ? "You Win" : "You Lost");
     untilClose_ = cabinet_.screen.after(RESULT_TIME, [this, prize = won ? stake * 2 : 0] { close(prize); });
 }
 

@@ -22,6 +22,7 @@ public:
 private:
     void openDouble();
     void selectColor(const std::string& userSelected, Credits stake);
+    void checkWin(Credits stake, bool won);
     void close(Credits won);
 
     Cabinet cabinet_;

@@ -37,17 +37,8 @@ void Experience::openLevelUpMsg() {
         return;
     }
     auto& popUp = cabinet_.screen.add<levelUpMsg>(level(), cabinet_.definition.newMachineBadgeLevel);
-    popUp.child("okBtn").onTap([this, &popUp] {
-        popUp.remove();
-        countUp_.add({popUp.reward});
-    });
-    popUp.child("levelWatchBtn").onTap([this, &popUp] {
-        popUp.remove();
-        if (!cabinet_.prntMain.displayIncentivizedAd(popUp.reward, popUp.videoReward(), cabinet_.screen)) {
-            // The pop-up is gone, so without a video this is the only way left to its reward.
-            countUp_.addByCoin(popUp.reward);
-        }
-    });
+    popUp.child("okBtn").onTap([this, &popUp] { closeLevelUpMsg(popUp); });
+    popUp.child("levelWatchBtn").onTap([this, &popUp] { showVideo(popUp); });
 }
 
 void Experience::openLevelBoost() {
@@ -55,16 +46,29 @@ void Experience::openLevelBoost() {
         return;
     }
     lvl2x_ = cabinet_.screen.add<Clip>("level2xPopUp");
-    lvl2x_->child("okBtn").onTap([this] { lvl2x_.remove(); });
+    lvl2x_->child("okBtn").onTap([this] { closeLevelBoost(); });
     lvl2x_->child("levelWatch").onTap([this] {
         cabinet_.prntMain.displayIncentivizedAd(0, LEVEL_BOOST_REWARD_CODE, cabinet_.screen);
-        lvl2x_.remove();
+        closeLevelBoost();
     });
 }
 
 void Experience::offerFirstLevelBoost() {
     if (!std::exchange(cabinet_.prntMain.run().firstLevelBoost, true)) {
         openLevelBoost();
+    }
+}
+
+void Experience::closeLevelUpMsg(levelUpMsg& popUp) {
+    popUp.remove();
+    countUp_.add({popUp.reward});
+}
+
+void Experience::showVideo(levelUpMsg& popUp) {
+    popUp.remove();
+    if (!cabinet_.prntMain.displayIncentivizedAd(popUp.reward, popUp.videoReward(), cabinet_.screen)) {
+        // The pop-up is gone, so without a video this is the only way left to its reward.
+        countUp_.addByCoin(popUp.reward);
     }
 }
 

@@ -5,6 +5,8 @@
 
 namespace quellory {
 
+class levelUpMsg;
+
 /// Experience points and levels: the bar, the level-up pop-up with its reward, and the offer of the
 /// 2x level boost. A level is gained as a spin starts; its pop-up waits for that spin's end.
 class Experience {
@@ -25,6 +27,9 @@ public:
 private:
     int level() const { return cabinet_.profile().levelNumber.valueOr(1); }
     int points() const { return cabinet_.profile().diamond.valueOr(0); }
+    void closeLevelUpMsg(levelUpMsg& popUp);
+    void showVideo(levelUpMsg& popUp);
+    void closeLevelBoost() { lvl2x_.remove(); }
     void updateLevel(bool animate);
     void flashBar(bool animate);
     void showProgress(bool animate);

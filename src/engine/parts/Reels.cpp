@@ -99,12 +99,16 @@ void Reels::moveReel3() {
     thirdReelAnimation_.alpha = 1;
     thirdReelAnimation_.gotoAndPlay(1);
     thirdReelAnimation_.tint = drawTint(cabinet_.definition.thirdReelTint, cabinet_.random());
-    spinSoundChannel_.play(cabinet_.random().evenChance() ? "thirdReelSound1" : "thirdReelSound2");
+    stopAndPlayThirdSpinSound();
 
     Reel& reel = reels_.back();
     reel.turn(THIRD_SPIN_HALVES, false, THIRD_SPIN_TIME, [this, &reel] { scrollFinished(reel); });
     // Slow enough to follow, so the player sees the symbols go by.
     reel.drum().show(true, true);
+}
+
+void Reels::stopAndPlayThirdSpinSound() {
+    spinSoundChannel_.play(cabinet_.random().evenChance() ? "thirdReelSound1" : "thirdReelSound2");
 }
 
 void Reels::landThirdSpin() {

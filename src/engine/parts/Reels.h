@@ -29,6 +29,7 @@ private:
     int drawStop(const Reel& reel);
     void scrollFinished(Reel& reel);
     void moveReel3();
+    void stopAndPlayThirdSpinSound();
     void landThirdSpin();
     void playStopSound(const Reel& reel);
 

@@ -34,10 +34,12 @@ void SpinStreak::openMultiplier() {
 
     auto& page = cabinet_.screen.add<Clip>("congratsPageMc");
     page.child<TextField>("multiVal").setText(std::to_string(singleMultiplierVal_) + "x");
-    page.child("thankYou").onTap([this, &page] {
-        page.remove();
-        cabinet_.prntMain.adForMini(true);
-    });
+    page.child("thankYou").onTap([this, &page] { removeCongo(page); });
+}
+
+void SpinStreak::removeCongo(Clip& congratsPageMc) {
+    congratsPageMc.remove();
+    cabinet_.prntMain.adForMini(true);
 }
 
 } // namespace quellory

@@ -16,6 +16,7 @@ public:
 
 private:
     void openMultiplier();
+    void removeCongo(Clip& congratsPageMc);
 
     Cabinet cabinet_;
     Ref<Clip> miniGame_;

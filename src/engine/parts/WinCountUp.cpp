@@ -29,9 +29,7 @@ void WinCountUp::add(Payout payout) {
 void WinCountUp::addByCoin(Credits amount) {
     onCoin_ += amount;
     if (!coinOnStage_) {
-        coinOnStage_ = flyCoin(cabinet_.screen, COIN_START, totalCredits_, [this] {
-            add({std::exchange(onCoin_, 0), Payout::PLAIN_TUNE});
-        });
+        coinOnStage_ = flyCoin(cabinet_.screen, COIN_START, totalCredits_, [this] { coinAnimationFinished(); });
     }
     listener_.onChanged();
 }
@@ -57,6 +55,10 @@ void WinCountUp::charge(Credits stake) {
     cabinet_.profile().charge(stake);
     winnerPaid_.setText("0");
     showBalance();
+}
+
+void WinCountUp::coinAnimationFinished() {
+    add({std::exchange(onCoin_, 0), Payout::PLAIN_TUNE});
 }
 
 void WinCountUp::startNext() {

@@ -53,6 +53,7 @@ public:
     bool idle() const { return waiting_.empty() && !counting() && !coinFlying(); }
 
 private:
+    void coinAnimationFinished();
     void startNext();
     void onEnterFrame();
     void finish();

@@ -36,8 +36,12 @@ MultiplierReel::MultiplierReel(slotMachine& machine)
 void MultiplierReel::evaluated(SpinResult& result, const Action& proceed) {
     if (result.amount == 0) {
         proceed();
-        return;
+    } else {
+        moveReel4(result, proceed);
     }
+}
+
+void MultiplierReel::moveReel4(SpinResult& result, const Action& proceed) {
     drum_.show(true, true);
     drum_.move(CELLS_TURNED * CELL_HEIGHT + Drum::OVERSHOOT, 2s, [this, &result, proceed] { settle(result, proceed); });
 }

@@ -13,6 +13,7 @@ public:
     void evaluated(SpinResult& result, const Action& proceed) override;
 
 private:
+    void moveReel4(SpinResult& result, const Action& proceed);
     void settle(SpinResult& result, const Action& proceed);
 
     Random& random_;

@@ -37,16 +37,19 @@ void Tournament::updateTournyPrize() {
     tournyWon_ = cabinet_.screen.add<Clip>("tournyWon");
     tournyWon_->child<TextField>("wonCredit").setText(prize.digits());
     tournyWon_->child<TextField>("wonRank").setText(std::to_string(finalRank_));
-    tournyWon_->child("collectBtn").onTap([this, prize] {
-        tournyWon_.remove();
-        countUp_.add({prize});
-    });
+    tournyWon_->child("collectBtn").onTap([this, prize] { collectTournyPrize(prize); });
+}
+
+void Tournament::collectTournyPrize(Credits prize) {
+    tournyWon_.remove();
+    countUp_.add({prize});
 }
 
 void Tournament::expandOrRetract() {
-    expanded_ = !expanded_;
-    fakeTournyPage_.tween({.x = expanded_ ? EXPANDED_X : RETRACTED_X, .duration = 1s, .ease = ease::backIn});
-    fakeTournyPage_.child("mover").gotoAndStop(expanded_ ? "expanded" : "retracted");
+    const bool expanding = tournyState_ == "retracted";
+    tournyState_ = expanding ? "expanded" : "retracted";
+    fakeTournyPage_.tween({.x = expanding ? EXPANDED_X : RETRACTED_X, .duration = 1s, .ease = ease::backIn});
+    fakeTournyPage_.child("mover").gotoAndStop(tournyState_);
 }
 
 } // namespace quellory

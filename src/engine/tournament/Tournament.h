@@ -18,13 +18,15 @@ public:
     void updateTournyPrize();
 
 private:
+    void collectTournyPrize(Credits prize);
     void expandOrRetract();
 
     Cabinet cabinet_;
     WinCountUp& countUp_;
     Clip& fakeTournyPage_;
     fakeTourny panel_;
-    bool expanded_ = true;
+    /// Also the label of the tab's frame.
+    std::string_view tournyState_ = "expanded";
     Credits poolPrize_;
     int finalRank_ = 0;
     Ref<Clip> tournyWon_;
