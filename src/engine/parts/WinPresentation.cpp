@@ -29,6 +29,7 @@ void addWinFrames(Clip& animation, const MachineDefinition& machine, std::size_t
         if (machine.highlight.showsSymbol) {
             const SymbolId symbol = machine.stripMap.symbolAt(reelIndex, Stop::at(cell));
             auto& picture = animation.add<Picture>(machine.symbolPicture(symbol));
+            picture.name = "symbol" + std::to_string(symbol);
             picture.setScale(machine.symbolScale);
             picture.showOnFrames(frame, frame);
         }
