@@ -1,11 +1,15 @@
 #include "machines/Definitions.h"
 
+#include "machines/features/BonusWheel.h"
+
 namespace quellory {
 namespace {
 
 enum : SymbolId { locomotive = 0, bar1 = 1, star = 2, bar3 = 3, bar2 = 4, lantern = 6, wheel = 9, hat = 10 };
 constexpr SymbolSet bars = anyOf(bar1, bar2, bar3);
 constexpr SymbolSet patches = anyOf(star, hat, lantern);
+
+constexpr Ring RING{.wheelVal = {10, 300, 80, 150, 25, 200, 1000, 40, 200, 50, 150, 100}};
 
 } // namespace
 
@@ -39,6 +43,8 @@ MachineDefinition game10() {
         .winOverlayShown = true,
         .piggyAccrual = false,
         .coinFlyLocksButtons = false,
+        .features = {feature<BonusWheel>(
+            WheelSettings{.intro = "spinText", .ring = RING, .spinStopsAfterWheel = true})},
     };
 }
 

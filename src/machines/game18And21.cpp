@@ -1,6 +1,7 @@
 #include "machines/Definitions.h"
 
 #include "machines/MultiplierStopSound.h"
+#include "machines/features/BonusWheel.h"
 
 namespace quellory {
 namespace {
@@ -10,7 +11,7 @@ constexpr SymbolSet bars = anyOf(bar1, bar2, bar3);
 constexpr SymbolSet highs = anyOf(top, high);
 
 /// The twins differ in what a wild is worth, and in their themes.
-MachineDefinition twin(const std::string& name, int oneWild, int wildWithMultiplier) {
+MachineDefinition twin(const std::string& name, int oneWild, int wildWithMultiplier, const WheelSettings& bonusWheel) {
     const int twoWilds = oneWild * oneWild;
     return {
         .name = name,
@@ -72,6 +73,7 @@ MachineDefinition twin(const std::string& name, int oneWild, int wildWithMultipl
         .thirdStopSound = multiplierStopSound(multiplier, wild),
         .pulsePositions = SHIFTED_PULSES,
         .coinFlyLocksButtons = false,
+        .features = {feature<BonusWheel>(bonusWheel)},
     };
 }
 
@@ -79,12 +81,12 @@ MachineDefinition twin(const std::string& name, int oneWild, int wildWithMultipl
 
 /// Velvet Panther: a wild that triples, a multiplier symbol and a bonus wheel.
 MachineDefinition game18() {
-    return twin("game18", 3, 300);
+    return twin("game18", 3, 300, {.intro = "spinTextMachine18"});
 }
 
 /// Honey Hive: a wild that doubles, a multiplier symbol and a bonus wheel.
 MachineDefinition game21() {
-    return twin("game21", 2, 200);
+    return twin("game21", 2, 200, {.intro = "spinTextMachine21", .introTime = 5s});
 }
 
 } // namespace quellory

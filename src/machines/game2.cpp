@@ -1,5 +1,7 @@
 #include "machines/Definitions.h"
 
+#include "machines/features/BonusWheel.h"
+
 namespace quellory {
 namespace {
 
@@ -53,6 +55,7 @@ MachineDefinition game2() {
         .reelLightSweep = ReelLightSweep{},
         .titleLightPulse = true,
         .tournamentSlide = true,
+        .features = {feature<BonusWheel>(WheelSettings{.intro = "spinText"})},
     };
 }
 

@@ -1,11 +1,15 @@
 #include "machines/Definitions.h"
 
+#include "machines/features/BonusWheel.h"
+
 namespace quellory {
 namespace {
 
 enum : SymbolId { wild = 0, bar1 = 1, compass = 2, bar3 = 3, bar2 = 4, anchor = 6, wheel = 7, ship = 10 };
 constexpr SymbolSet bars = anyOf(bar1, bar2, bar3);
 constexpr SymbolSet portholes = anyOf(ship, anchor, compass);
+
+constexpr Ring RING{.firstStopAngle = 30, .wheelVal = {150, 100, 10, 300, 80, 150, 25, 200, 1000, 40, 200, 50}};
 
 } // namespace
 
@@ -49,6 +53,7 @@ MachineDefinition game3() {
         .reelLightSweep = ReelLightSweep{.toY = -163},
         .titleLightPulse = true,
         .tournamentSlide = true,
+        .features = {feature<BonusWheel>(WheelSettings{.intro = "spinTextMachine3", .ring = RING})},
     };
 }
 

@@ -1,5 +1,6 @@
 #include "machines/Definitions.h"
 
+#include "machines/features/BonusWheel.h"
 #include "machines/features/ProgressiveJackpot.h"
 
 namespace quellory {
@@ -7,6 +8,8 @@ namespace {
 
 enum : SymbolId { wild = 0, bar1 = 1, lion = 2, bar3 = 3, laurel = 4, bar2 = 5, wheel = 8 };
 constexpr SymbolSet bars = anyOf(bar1, bar2, bar3);
+
+constexpr Ring RING{.wheelVal = {50, 150, 100, 10, 300, 80, 150, 25, 200, prog, 40, 200}};
 
 } // namespace
 
@@ -51,7 +54,8 @@ MachineDefinition game5() {
         .reelLightSweep = ReelLightSweep{},
         .tournamentSlide = true,
         .zeroBalanceIsEmpty = true,
-        .features = {feature<ProgressiveJackpot>()},
+        .features = {feature<ProgressiveJackpot>(),
+                     feature<BonusWheel>(WheelSettings{.intro = "spinTextMachine5", .ring = RING})},
     };
 }
 

@@ -1,5 +1,9 @@
 #include "machines/Definitions.h"
 
+#include "machines/features/TileBonus.h"
+#include "machines/features/pharaohMiniGame.h"
+#include "machines/features/zeusMiniGame.h"
+
 namespace quellory {
 namespace {
 
@@ -8,7 +12,7 @@ constexpr SymbolSet bars = anyOf(bar1, bar2, bar3);
 constexpr SymbolSet relics = anyOf(firstRelic, secondRelic);
 
 /// The twins differ in which of their two relics pays more, and in their tile games.
-MachineDefinition twin(const std::string& name, int firstPays, int secondPays) {
+MachineDefinition twin(const std::string& name, int firstPays, int secondPays, FeatureFactory tileBonus) {
     return {
         .name = name,
         .stripMap = allReels({wild, bar1, firstRelic, bar3, bar2, lucky, bar1, secondRelic, bar3, bar2, bar1})
@@ -50,6 +54,7 @@ MachineDefinition twin(const std::string& name, int firstPays, int secondPays) {
         .reelLightSweep = ReelLightSweep{},
         .titleLightPulse = true,
         .tournamentSlide = true,
+        .features = {std::move(tileBonus)},
     };
 }
 
@@ -57,12 +62,14 @@ MachineDefinition twin(const std::string& name, int firstPays, int secondPays) {
 
 /// Summit of Zeus: a wild that doubles, and a tile game of one try.
 MachineDefinition game7() {
-    return twin("game7", 30, 20);
+    const TileBonusSettings bonus{.name = "ZEUS BONUS", .prizePopUp = "wheelBonusPopZeus"};
+    return twin("game7", 30, 20, feature<TileBonus<zeusMiniGame>>(bonus));
 }
 
 /// Pharaoh's Steps: a wild that doubles, more blanks, and a tile game of three tries.
 MachineDefinition game22() {
-    MachineDefinition machine = twin("game22", 20, 30);
+    const TileBonusSettings bonus{.name = "PYRAMID BONUS", .prizePopUp = "wheelBonusPop", .hidesBanner = true};
+    MachineDefinition machine = twin("game22", 20, 30, feature<TileBonus<pharaohMiniGame>>(bonus));
     machine.wholeStopChance = 0.6;
     return machine;
 }
