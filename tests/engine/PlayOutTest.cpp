@@ -35,7 +35,7 @@ TEST_F(PlayOutTest, LeavingAtAnyMomentOfASpinPaysItsWinAndAWaitingCreditOnce) {
         machine->addOnEnterFrame(10'000);
         game.wait(moment);
         leave();
-        EXPECT_EQ(balance(), before - 50 + 2 * 500 + 10'000);
+        EXPECT_EQ(balance(), before - 50 + 1'000 + 10'000);
     }
 }
 
@@ -56,7 +56,7 @@ TEST_F(PlayOutTest, LeavingWhileTheFourthReelTurnsPaysTheMultipliedWin) {
         game.loadDice({2.5 / 7});
         game.wait(moment);
         leave();
-        EXPECT_EQ(balance(), before - 50 + 25 * 50) << moment / 1ms << " ms";
+        EXPECT_EQ(balance(), before - 50 + 1'250) << moment / 1ms << " ms";
     }
 }
 

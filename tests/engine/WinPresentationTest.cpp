@@ -18,26 +18,27 @@ protected:
         return {game.get("animation1").alpha > 0, game.get("animation2").alpha > 0, game.get("animation3").alpha > 0};
     }
 
-    /// The picture that a reel's win clip shows above its glow.
-    const DisplayObject& winSymbol(int reel) const {
+    /// The picture that a reel's win clip shows above its glow, or null.
+    const DisplayObject* winSymbol(int reel) const {
         const DisplayObject* topmost = nullptr;
         for (const auto& child : machine->child("animation", reel).children()) {
             if (child->shown() && dynamic_cast<const Picture*>(child.get()) != nullptr) {
                 topmost = child.get();
             }
         }
-        return *topmost;
+        return topmost;
     }
 
     void expectWinClipOverItsSymbol(int reel) {
         SCOPED_TRACE("reel " + std::to_string(reel));
         ASSERT_NE(onPayLine(reel), nullptr);
+        ASSERT_NE(winSymbol(reel), nullptr);
         const Matrix symbol = onPayLine(reel)->toStage();
-        const Matrix clip = winSymbol(reel).toStage();
+        const Matrix clip = winSymbol(reel)->toStage();
         EXPECT_NEAR(clip.tx, symbol.tx, 0.01);
         EXPECT_NEAR(clip.ty, PAY_LINE_Y, 0.01);
         EXPECT_NEAR(clip.stretchX(), symbol.stretchX(), 0.001);
-        EXPECT_EQ(winSymbol(reel).name, onPayLine(reel)->name);
+        EXPECT_EQ(winSymbol(reel)->name, onPayLine(reel)->name);
     }
 
     void expectAllDark() {
