@@ -29,7 +29,7 @@ void WinCountUp::add(Payout payout) {
 void WinCountUp::addByCoin(Credits amount) {
     onCoin_ += amount;
     if (!coinOnStage_) {
-        coinOnStage_ = flyCoin(cabinet_.screen, COIN_START, totalCredits_, [this] { coinAnimationFinished(); });
+        createCoinAnimation();
     }
     listener_.onChanged();
 }
@@ -55,6 +55,10 @@ void WinCountUp::charge(Credits stake) {
     cabinet_.profile().charge(stake);
     winnerPaid_.setText("0");
     showBalance();
+}
+
+void WinCountUp::createCoinAnimation() {
+    coinOnStage_ = flyCoin(cabinet_.screen, COIN_START, totalCredits_, [this] { coinAnimationFinished(); });
 }
 
 void WinCountUp::coinAnimationFinished() {

@@ -53,6 +53,7 @@ public:
     bool idle() const { return waiting_.empty() && !counting() && !coinFlying(); }
 
 private:
+    void createCoinAnimation();
     void coinAnimationFinished();
     void startNext();
     void onEnterFrame();
