@@ -8,6 +8,11 @@ using testing::IsEmpty;
 
 class WinCountUpTest : public EngineFixture {
 protected:
+    std::string lastSound() {
+        const Names heard = sounds();
+        return heard.empty() ? "" : heard.back();
+    }
+
     /// Takes the box pick of a 25th spin, with the multiplier 12.
     void pickTwelve() {
         shell.state.totalSpins = 24;
@@ -75,9 +80,9 @@ TEST_F(WinCountUpTest, TheTuneGoesByTheWinAfterItsFactorsAndEndsWithASting) {
         shell.state.doubleTimerActive = each.doubled;
         startSpin(each.stops);
         game.wait(SPIN_TIME + RESPIN_TIME);
-        EXPECT_EQ(sounds().back(), each.tune);
+        EXPECT_EQ(lastSound(), each.tune);
         waitForRest();
-        EXPECT_THAT(sounds().back(), testing::MatchesRegex(each.tune == "winSound3" ? "winStop3" : "winStop[12]"));
+        EXPECT_THAT(lastSound(), testing::MatchesRegex(each.tune == "winSound3" ? "winStop3" : "winStop[12]"));
         EXPECT_THAT(game.sounds().playing(), testing::Not(testing::Contains(testing::StartsWith("winSound"))));
     }
 }
