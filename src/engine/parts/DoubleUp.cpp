@@ -54,7 +54,11 @@ void DoubleUp::openDouble() {
 
 void DoubleUp::selectColor(const std::string& userSelected, Credits stake) {
     const Clip& game = *cardMiniGame_;
+    // Neither button takes another tap, but the chosen one stays lit.
     game.child("redBtn").enabled = game.child("blackBtn").enabled = false;
+    Clip& chosen = game.child(userSelected + "Btn");
+    chosen.enabled = true;
+    chosen.onTap({});
 
     const std::string autoColor = cabinet_.random().evenChance() ? "red" : "black";
     game.child("cards").visible = true;
