@@ -24,7 +24,7 @@ struct Colour {
         return {mix(red, other.red), mix(green, other.green), mix(blue, other.blue)};
     }
 
-    auto operator<=>(const Colour&) const = default;
+    auto operator<=>(const Colour&) const = default; // NOLINT(modernize-use-nullptr)
 };
 
 /// Pulls every pixel's colour towards one colour and leaves its alpha alone.

@@ -24,13 +24,13 @@ Sprite& SpriteCache::of(const Bitmap& bitmap) {
 }
 
 Sprite& SpriteCache::of(std::string_view line, const TextStyle& style, double density) {
-    auto found = lines_.find(std::tie(line, style, density));
+    const std::tuple key(std::string(line), style, density);
+    auto found = lines_.find(key);
     if (found == lines_.end()) {
         const auto paint = [this, text = std::string(line), style, density] {
             return paintLine(fonts_, text, style, density);
         };
-        found =
-            lines_.emplace(std::tuple(std::string(line), style, density), LineEntry{Sprite(blitter_, paint, 1)}).first;
+        found = lines_.emplace(key, LineEntry{Sprite(blitter_, paint, 1)}).first;
     }
     found->second.idleFrames = 0;
     return found->second.sprite;

@@ -32,7 +32,7 @@ private:
     const Blitter& blitter_;
     Fonts& fonts_;
     std::unordered_map<const Bitmap*, PictureEntry> pictures_;
-    std::map<std::tuple<std::string, TextStyle, double>, LineEntry, std::less<>> lines_;
+    std::map<std::tuple<std::string, TextStyle, double>, LineEntry> lines_;
 };
 
 } // namespace quellory

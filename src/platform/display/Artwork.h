@@ -32,7 +32,7 @@ struct TextStyle {
     Colour outlineColour;
     Align align = Align::centre;
 
-    auto operator<=>(const TextStyle&) const = default;
+    auto operator<=>(const TextStyle&) const = default; // NOLINT(modernize-use-nullptr)
 };
 
 /// The distance between two lines of text, as a multiple of the font size.
