@@ -155,9 +155,19 @@ TEST_F(SavedStore, AFullDiskIsToldOnceAndALaterFlushCatchesUp) {
 }
 
 TEST_F(SavedStore, AReadOnlyFolderStillGivesItsProfileAndCatchesUpOnceItIsWritable) {
-    save(generation(1));
+    // As after a kill, the last flush is still in the log.
+    save(generation(0));
+    const fs::path killed = temporary.path() / "killed";
+    {
+        SqliteStore store = open();
+        write(store, generation(1));
+        fs::copy(folder.path(), killed);
+    }
+    fs::remove_all(folder.path());
+    fs::rename(killed, folder.path());
+
     const auto allow = [&](fs::perms perms) {
-        for (const fs::path& path : {temporary.path(), folder.path(), file}) {
+        for (const fs::path& path : {temporary.path(), folder.path(), file, StoreFile::logOf(file)}) {
             fs::permissions(path, perms);
         }
     };

@@ -84,8 +84,8 @@ void SqliteStore::setAside() {
         for (int number = 1; aside.empty() || isThere(aside); ++number) {
             aside = path_.string() + ".unreadable" + std::to_string(number);
         }
-        if (const std::string log = path_.string() + "-wal"; isThere(log)) {
-            std::filesystem::rename(log, aside + "-wal");
+        if (isThere(StoreFile::logOf(path_))) {
+            std::filesystem::rename(StoreFile::logOf(path_), StoreFile::logOf(aside));
         }
         std::filesystem::rename(path_, aside);
         folder_.reportSetAside(aside);

@@ -28,6 +28,13 @@ Cause causeOf(int result) {
     }
 }
 
+/// Reading without locks or new files. Only an "immutable" file opens where no log can be made, but
+/// that would pass over the flushes in a log that is there.
+std::string readOnlyOptions(const std::filesystem::path& path) {
+    std::error_code unreachable;
+    return std::filesystem::exists(StoreFile::logOf(path), unreachable) ? "?vfs=unix-none" : "?immutable=1";
+}
+
 std::string textOf(sqlite3_stmt* row, int column) {
     const unsigned char* text = sqlite3_column_text(row, column);
     return {text, text + sqlite3_column_bytes(row, column)};
@@ -72,17 +79,18 @@ void StoreFile::Closer::operator()(sqlite3_stmt* statement) const {
 
 StoreFile::StoreFile(const std::filesystem::path& path, Access access) {
     const bool readOnly = access == Access::readOnly;
-    const std::string uri = "file:" + percentEncoded(path.string()) + (readOnly ? "?immutable=1" : "");
+    const std::string uri = "file:" + percentEncoded(path.string()) + (readOnly ? readOnlyOptions(path) : "");
     const int mode = readOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE;
     sqlite3* opened = nullptr;
     const int result = sqlite3_open_v2(uri.c_str(), &opened, mode | SQLITE_OPEN_URI, nullptr);
     database_.reset(opened);
     check(result);
+    execute("PRAGMA locking_mode = EXCLUSIVE");
     if (readOnly) {
         return;
     }
     // With a write-ahead log a commit is one short append, cheap enough for every frame of a count-up.
-    execute("PRAGMA locking_mode = EXCLUSIVE; PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL;"
+    execute("PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL;"
             "CREATE TABLE IF NOT EXISTS entries (key TEXT PRIMARY KEY, value, isDate INTEGER) WITHOUT ROWID");
     begin_ = prepare("BEGIN");
     put_ = prepare("REPLACE INTO entries (key, value, isDate) VALUES (?, ?, ?)");

@@ -32,6 +32,9 @@ public:
 
     StoreFile(const std::filesystem::path& path, Access access);
 
+    /// The file beside it that holds the latest writes, until it is closed in good order.
+    static std::filesystem::path logOf(const std::filesystem::path& path) { return path.string() + "-wal"; }
+
     Store::Values read();
     /// Writes the values of these keys, all or none.
     void write(const Store::Values& values, const std::set<std::string>& keys);
