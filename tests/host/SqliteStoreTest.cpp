@@ -91,6 +91,10 @@ TEST_F(SavedStore, AfterAKillItReopensAsOfTheLastCompletedFlush) {
             saveUntilKilled(saved, ends[1]);
         }
         close(ends[1]);
+        // Every other kill waits for a first flush, so that a slow machine does not only test the opening.
+        if (round % 2 == 1) {
+            ASSERT_EQ(read(ends[0], &saved, sizeof saved), sizeof saved);
+        }
         std::this_thread::sleep_for(round * round * 10us);
         kill(child, SIGKILL);
         waitpid(child, nullptr, 0);
