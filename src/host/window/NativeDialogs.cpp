@@ -1,6 +1,7 @@
 #include "host/window/NativeDialogs.h"
 
 #include <array>
+#include <iostream>
 #include <utility>
 
 namespace quellory {
@@ -23,7 +24,9 @@ void NativeDialogs::showWaiting(SDL_Window& parent) {
                                  .numbuttons = buttons.size(),
                                  .buttons = buttons.data()};
     int chosen = no;
-    SDL_ShowMessageBox(&box, &chosen);
+    if (SDL_ShowMessageBox(&box, &chosen) != 0) {
+        std::cerr << "Quellory cannot show a dialog (" << SDL_GetError() << ")\n";
+    }
     // What was aimed at the game while the box was open must not reach it afterwards.
     SDL_PumpEvents();
     SDL_FlushEvents(SDL_KEYDOWN, SDL_MOUSEWHEEL);
