@@ -5,6 +5,13 @@ set(ASSET_FOLDER ${PROJECT_BINARY_DIR}/assets)
 set(BAKERS ${PROJECT_SOURCE_DIR}/tools/bake)
 set(BAKED "")
 
+set(QUELLORY_BAKED_ASSETS "" CACHE PATH "Another build's assets, to use instead of baking them again")
+if(QUELLORY_BAKED_ASSETS)
+  file(CREATE_LINK ${QUELLORY_BAKED_ASSETS} ${ASSET_FOLDER} SYMBOLIC)
+  add_custom_target(assets)
+  return()
+endif()
+
 # Lists the kits that the pictures of a folder may use, nearest first.
 function(kits_of folder result)
   file(GLOB kits CONFIGURE_DEPENDS ${folder}/_*.svg)
