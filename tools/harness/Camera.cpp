@@ -32,6 +32,11 @@ Colour Camera::colourAt(Stage& stage, Point point) {
     return {pixel.red, pixel.green, pixel.blue};
 }
 
+Pixels Camera::picture(Stage& stage) {
+    expose(stage);
+    return {*renderer_, {0, 0, film_->w, film_->h}};
+}
+
 void Camera::expose(Stage& stage) {
     canvas_.render(stage, {0, 0, film_->w, film_->h});
     SDL_RenderFlush(renderer_.get());

@@ -12,6 +12,7 @@ public:
 
     void savePng(Stage& stage, const std::filesystem::path& file);
     Colour colourAt(Stage& stage, Point point);
+    Pixels picture(Stage& stage);
 
 private:
     void expose(Stage& stage);

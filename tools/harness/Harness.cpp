@@ -121,6 +121,10 @@ Colour Harness::colourAt(Point point) {
     return camera().colourAt(stage(), point);
 }
 
+Pixels Harness::picture() {
+    return camera().picture(stage());
+}
+
 Camera& Harness::camera() {
     if (!camera_) {
         camera_ = std::make_unique<Camera>(app_.artwork());

@@ -12,6 +12,7 @@
 namespace quellory {
 
 class Camera;
+struct Pixels;
 
 struct HarnessOptions {
     /// Without one, the stores are in memory.
@@ -94,6 +95,8 @@ public:
     /// Writes the stage as a PNG, at two pixels to the unit.
     void shot(const std::filesystem::path& file);
     Colour colourAt(Point point);
+    /// The same picture as `shot`, in memory.
+    Pixels picture();
 
 private:
     void step();
