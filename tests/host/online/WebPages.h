@@ -6,6 +6,14 @@ namespace quellory {
 
 inline constexpr Rect VIEWPORT{40, 70, 400, 640};
 
+inline std::string repeated(const std::string& text, int count) {
+    std::string all;
+    for (int i = 0; i < count; ++i) {
+        all += text;
+    }
+    return all;
+}
+
 /// Opens a web view in place of the last one and runs the game until it has stopped loading.
 inline void browse(Harness& game, const std::string& url) {
     if (DisplayObject* last = game.find("webView")) {

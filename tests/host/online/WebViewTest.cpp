@@ -15,14 +15,6 @@ using testing::StartsWith;
 
 constexpr Point MIDDLE{240, 400};
 
-std::string repeated(const std::string& text, int count) {
-    std::string all;
-    for (int i = 0; i < count; ++i) {
-        all += text;
-    }
-    return all;
-}
-
 class WebViewTest : public testing::Test {
 protected:
     void show(const std::string& html) {
