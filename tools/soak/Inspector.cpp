@@ -11,13 +11,15 @@ namespace {
 constexpr Duration QUIET_TIME = 1500ms;
 
 // What comes and goes on a screen at rest: a banner, a toast, the last hand, the lights of a win.
-constexpr std::size_t SPARE_OBJECTS = 60;
-constexpr std::size_t SPARE_TIMERS = 40;
+constexpr std::size_t SPARE_OBJECTS = 30;
+constexpr std::size_t SPARE_TIMERS = 30;
+constexpr std::string_view PASSING_SYMBOLS[] = {"bannerAd", "noVideoToast", "winLostMsg", "bjText"};
 
-/// A card counts as one, however many pips it has.
+/// A passing symbol counts as one, whatever it is made of, so that little needs to be spared for it.
 std::size_t objectsIn(const DisplayObject& object) {
     std::size_t count = 1;
-    if (dynamic_cast<const blackjack::Card*>(&object) == nullptr) {
+    if (std::ranges::count(PASSING_SYMBOLS, object.name) == 0 &&
+        dynamic_cast<const blackjack::Card*>(&object) == nullptr) {
         for (const auto& child : object.children()) {
             count += objectsIn(*child);
         }
