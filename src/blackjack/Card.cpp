@@ -37,7 +37,7 @@ void Card::showFace(CardRecord record) {
     face_.remove();
     face_ = add<Clip>("cardFace", faceOf(record));
     face_->child("middle").gotoAndStop(record.card);
-    gotoAndStop(static_cast<int>(record.suit) * KING + record.card);
+    gotoAndStop(faceLabel(record));
 }
 
 void Card::turnOver(CardRecord record) {

@@ -5,8 +5,8 @@
 
 namespace quellory::blackjack {
 
-/// A playing card on the table, face down at first. It has a frame for each face, in the order of a
-/// fresh deck, and one for the back; a face is put together only when it is shown.
+/// A playing card on the table, face down at first. It has a labelled frame for each face and one
+/// for the back; a face is put together only when it is shown.
 class Card final : public Clip {
 public:
     Card(Stage& stage, std::string instanceName);

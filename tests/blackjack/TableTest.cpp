@@ -275,9 +275,11 @@ TEST_F(BlackjackTable, TheLongestHandStaysOnTheStage) {
 
 TEST_F(BlackjackTable, EveryFaceCanBeShownAndNumberCardsHaveTheirPips) {
     const Deck deck;
+    int frame = 0;
     for (const CardRecord record : deck.cardArray()) {
         Card& card = table->add<Card>("card");
         card.showFace(record);
+        EXPECT_EQ(card.frame(), ++frame) << faceLabel(record);
         if (record.card > ACE && record.card < JACK) {
             EXPECT_EQ(std::ranges::count_if(card.child("middle").children(), &DisplayObject::shown), record.card);
         }
