@@ -1,5 +1,6 @@
 #include "common/PrizeWheel.h"
 
+#include "common/Loops.h"
 #include "platform/display/Stage.h"
 
 #include <cmath>
@@ -19,7 +20,7 @@ constexpr Duration BLINK = 250ms;
 void pulse(DisplayObject& light, double dimmest, Duration fade, Duration delay = {}) {
     light.stopTweens();
     light.alpha = 1;
-    light.tween({.alpha = dimmest, .duration = fade, .delay = delay, .repeat = Tween::FOREVER, .yoyo = true});
+    swing(light, {.alpha = dimmest, .duration = fade, .delay = delay});
 }
 
 } // namespace
@@ -37,8 +38,7 @@ PrizeWheel::PrizeWheel(Stage& stage, std::vector<Segment> segments, const Variab
 void PrizeWheel::startLights() {
     Clip& wheelLight = child("wheelLight");
     wheelLight.stopTweens();
-    wheelLight.rotation = 0;
-    wheelLight.tween({.rotation = FULL_TURN, .duration = 1500ms, .ease = ease::linear, .repeat = Tween::FOREVER});
+    revolve(wheelLight, 1500ms);
     for (int light = 1; light <= RIM_LIGHTS; ++light) {
         pulse(child("roundLight", light), 0.5, BLINK, light % 2 == 0 ? BLINK : Duration::zero());
     }

@@ -1,5 +1,7 @@
 #include "engine/parts/CabinetLights.h"
 
+#include "common/Loops.h"
+
 namespace quellory {
 
 void startCabinetLights(const Cabinet& cabinet) {
@@ -20,7 +22,7 @@ void startCabinetLights(const Cabinet& cabinet) {
     for (const char* name : {"titleLight", "payChartLight"}) {
         auto& light = cabinet.screen.child<DisplayObject>(name);
         if (cabinet.definition.titleLightPulse) {
-            light.tween({.alpha = 0, .duration = 1s, .repeat = Tween::FOREVER, .yoyo = true});
+            swing(light, {.alpha = 0, .duration = 1s});
         } else {
             light.remove();
         }

@@ -1,6 +1,7 @@
 #include "shell/bonuses/dailySpin.h"
 
 #include "common/CreditsText.h"
+#include "common/Loops.h"
 #include "platform/display/Stage.h"
 #include "platform/display/TextField.h"
 
@@ -31,7 +32,7 @@ dailySpin::dailySpin(Stage& stage, std::function<void(Credits)> onCollected)
     : Clip(stage, "dailySpin"), wheel_(child("wheelStand").add<PrizeWheel>(dailySegments())),
       bonusSpinBtn_(child("bonusSpinBtn")), onCollected_(std::move(onCollected)) {
     wheel_.startLights();
-    child("dailyLight").tween({.rotation = 360, .duration = 3s, .ease = ease::linear, .repeat = Tween::FOREVER});
+    revolve(child("dailyLight"), 3s);
     bonusSpinBtn_.onTap([this] { spinTheWheel(); });
 }
 

@@ -1,5 +1,7 @@
 #include "shell/lobby/LobbyLights.h"
 
+#include "common/Loops.h"
+
 namespace quellory {
 namespace {
 
@@ -19,12 +21,6 @@ constexpr Duration SEQUENCE_TIME = 11s;
 constexpr double FLASH_ALPHA = 2;
 
 constexpr Duration SIDE_LIGHT_FADE = 500ms;
-
-void swing(DisplayObject& object, Tween tween) {
-    tween.repeat = Tween::FOREVER;
-    tween.yoyo = true;
-    object.tween(std::move(tween));
-}
 
 void runLightSequence(Clip& lobbyBg) {
     for (const Flash& flash : LIGHT_SEQUENCE) {
@@ -55,7 +51,7 @@ void startLobbyLights(const Clip& lobbyPage) {
     lobbyBg.child("leftTube").add<insideReelLight>();
     lobbyBg.child("rightTube").add<insideReelLight>();
     swing(lobbyPage.child("blackJackBtn.jackCard"), {.rotation = 14, .duration = 1s});
-    lobbyPage.child("flare").tween({.rotation = 360, .duration = 10s, .ease = ease::linear, .repeat = Tween::FOREVER});
+    revolve(lobbyPage.child("flare"), 10s);
 }
 
 insideReelLight::insideReelLight(Stage& stage) : Clip(stage, "insideReelLight") {
