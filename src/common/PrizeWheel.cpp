@@ -18,7 +18,6 @@ constexpr int CHASING_LIGHTS = 5;
 constexpr Duration BLINK = 250ms;
 
 void pulse(DisplayObject& light, double dimmest, Duration fade, Duration delay = {}) {
-    light.stopTweens();
     light.alpha = 1;
     swing(light, {.alpha = dimmest, .duration = fade, .delay = delay});
 }
@@ -36,9 +35,8 @@ PrizeWheel::PrizeWheel(Stage& stage, std::vector<Segment> segments, const Variab
 }
 
 void PrizeWheel::startLights() {
-    Clip& wheelLight = child("wheelLight");
-    wheelLight.stopTweens();
-    revolve(wheelLight, 1500ms);
+    stopLights();
+    revolve(child("wheelLight"), 1500ms);
     for (int light = 1; light <= RIM_LIGHTS; ++light) {
         pulse(child("roundLight", light), 0.5, BLINK, light % 2 == 0 ? BLINK : Duration::zero());
     }
@@ -46,10 +44,19 @@ void PrizeWheel::startLights() {
     tweenAllLights();
 }
 
+void PrizeWheel::stopLights() {
+    child("wheelLight").stopTweens();
+    child("yellowLight").stopTweens();
+    for (const char* group : {"wheelLight", "insideLight"}) {
+        for (const auto& light : child(group).children()) {
+            light->stopTweens();
+        }
+    }
+}
+
 void PrizeWheel::tweenAllLights() {
     for (int number = 1; number <= CHASING_LIGHTS; ++number) {
         Clip& light = child("insideLight", number);
-        light.stopTweens();
         light.alpha = 1;
         light.tween({.alpha = 0, .duration = BLINK, .delay = BLINK * (number - 1)});
         light.tween({.alpha = 1,

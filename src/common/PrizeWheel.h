@@ -19,8 +19,9 @@ public:
     /// `look` may replace the pictures that the `prizeWheel` layout names.
     PrizeWheel(Stage& stage, std::vector<Segment> segments, const Variables& look = {});
 
-    /// Starts all lights afresh; they run for as long as the wheel exists.
+    /// Starts all lights afresh; they run until they are stopped.
     void startLights();
+    void stopLights();
     /// Turns from where the wheel rests to a segment drawn by even chance, and reports its index.
     void spinTheWheel(const std::string& turningSound, std::function<void(std::size_t)> onStopped);
 

@@ -57,9 +57,6 @@ BonusWheel::BonusWheel(slotMachine& machine, const WheelSettings& settings)
       wheel_(spinGame_.child("axle").add<PrizeWheel>(segmentsOf(settings.ring), lookOf(machine.cabinet().definition))),
       spinBtn_(spinGame_.child("spinBtn")), tapAnim_(spinGame_.child("tapAnim")), afterWheelChannel_(spinGame_) {
     spinBtn_.onTap([this] { spinTheWheel(); });
-    if (hasJackpot(settings.ring)) {
-        showJackpotPlate();
-    }
 }
 
 void BonusWheel::spinTapped() {
@@ -72,10 +69,8 @@ void BonusWheel::spinTapped() {
 void BonusWheel::showJackpotPlate() {
     Clip& plate = spinGame_.child("jackpotPlate");
     plate.visible = true;
-    plate.eachFrame([this, &amount = plate.child<TextField>("jackpotText")] {
-        if (spinGame_.visible && !jackpotWon_) {
-            setText(amount, machine().feature<ProgressiveJackpot>()->payable());
-        }
+    followPot_ = plate.eachFrame([this, &amount = plate.child<TextField>("jackpotText")] {
+        setText(amount, machine().feature<ProgressiveJackpot>()->payable());
     });
 }
 
@@ -88,6 +83,9 @@ void BonusWheel::openGame() {
     wheel_.startLights();
     spinBtn_.enabled = true;
     tapAnim_.visible = true;
+    if (hasJackpot(settings_.ring)) {
+        showJackpotPlate();
+    }
 }
 
 void BonusWheel::spinTheWheel() {
@@ -100,6 +98,7 @@ void BonusWheel::stoppedOn(const Ring::Value& value) {
     afterWheelChannel_.play("afterWheel");
     jackpotWon_ = isJackpot(value);
     if (jackpotWon_) {
+        followPot_.stop();
         showPrize("wheelBonusPop", 1, machine().feature<ProgressiveJackpot>()->payable(), {{"title", "JACKPOT!"}});
     } else {
         const int multiplier = std::get<int>(value);
@@ -109,6 +108,8 @@ void BonusWheel::stoppedOn(const Ring::Value& value) {
 
 void BonusWheel::closeGame() {
     spinGame_.visible = false;
+    wheel_.stopLights();
+    followPot_.stop();
     if (std::exchange(jackpotWon_, false)) {
         machine().feature<ProgressiveJackpot>()->resetProgressive();
     }

@@ -54,6 +54,8 @@ private:
     Clip& spinBtn_;
     Clip& tapAnim_;
     SoundChannel afterWheelChannel_;
+    /// Keeps the jackpot plate up to date.
+    Timer followPot_;
     bool jackpotWon_ = false;
 };
 

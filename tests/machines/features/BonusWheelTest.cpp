@@ -1,6 +1,9 @@
 #include "support/BonusFixture.h"
 
+#include "common/CreditsText.h"
+
 #include <cmath>
+#include <set>
 
 namespace quellory {
 namespace {
@@ -79,6 +82,48 @@ TEST_F(BonusWheelTest, ComesAfterItsMachinesIntroAndTurnsOnce) {
     }
 }
 
+TEST_F(BonusWheelTest, ItsLightsRunOnlyWhileItShows) {
+    const auto lights = [this] {
+        return std::array{game.get("wheelLight").rotation, game.get("roundLight2").alpha, game.get("yellowLight").alpha,
+                          game.get("insideLight1").alpha};
+    };
+    const auto lightsThatMove = [&] {
+        const auto before = lights();
+        std::set<std::size_t> moved;
+        for (Duration time{}; time < 2s; time += FRAME_TIME) {
+            game.wait(FRAME_TIME);
+            for (std::size_t light = 0; light < before.size(); ++light) {
+                if (lights()[light] != before[light]) {
+                    moved.insert(light);
+                }
+            }
+        }
+        return moved.size();
+    };
+    open("game18");
+    for (int round = 1; round <= 2; ++round) {
+        trigger();
+        playToPrize(0);
+        EXPECT_EQ(lightsThatMove(), lights().size());
+        collect();
+        EXPECT_EQ(lightsThatMove(), 0);
+    }
+}
+
+TEST_F(BonusWheelTest, OnlyOnGame10TheNextSpinCutsTheFanfareShort) {
+    for (const auto& [name, tenTimes, playsOn] : {std::tuple{"game10", 0U, false}, {"game18", 3U, true}}) {
+        SCOPED_TRACE(name);
+        open(name);
+        trigger();
+        playToPrize(drawOf(tenTimes, SEGMENTS));
+        game.wait(500ms);
+        collect();
+        ASSERT_THAT(game.sounds().playing(), testing::Contains("afterWheel"));
+        ASSERT_TRUE(game.tap("spin_btn"));
+        EXPECT_THAT(game.sounds().playing(), testing::Contains("afterWheel").Times(playsOn ? 1 : 0));
+    }
+}
+
 TEST_F(BonusWheelTest, TheJackpotIsFixedAtTheStopAndResetOnlyByItsCollect) {
     constexpr double pot = 10'000'123;
     const auto stored = [this] { return shell.profile.progressive.valueOr(0); };
@@ -99,6 +144,7 @@ TEST_F(BonusWheelTest, TheJackpotIsFixedAtTheStopAndResetOnlyByItsCollect) {
     EXPECT_EQ(game.text("multiplierText"), "1x");
     EXPECT_EQ(game.text("winningText"), prize.digits());
     game.wait(15s);
+    EXPECT_EQ(game.text("jackpotText"), withThousands(prize));
     EXPECT_EQ(collect(), prize);
     EXPECT_LT(stored(), pot);
 }
