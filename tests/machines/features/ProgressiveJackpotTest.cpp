@@ -1,4 +1,5 @@
 #include "support/MachineFixture.h"
+#include "support/TemporaryFolder.h"
 
 namespace quellory {
 namespace {
@@ -85,6 +86,18 @@ TEST_F(ProgressiveJackpotTest, ADamagedPotIsMadeSound) {
         open("game17");
         game.wait(80ms);
         EXPECT_EQ(meter(), shown);
+    }
+}
+
+TEST(StoredJackpot, GrowsOnFromWhereTheLastRunLeftIt) {
+    const TemporaryFolder data;
+    for (const auto& [name, shown] : {std::pair{"game5", "10,000,000.14"}, {"game17", "10,000,000.28"}}) {
+        Harness game({.dataDir = data.path()});
+        FakeShell shell{game.stage(), game.store()};
+        addMachine(game.stage().root(), shell, *findMachine(name));
+        game.wait(1s);
+        EXPECT_EQ(game.text("progressiveText"), shown);
+        game.get(name).remove();
     }
 }
 
