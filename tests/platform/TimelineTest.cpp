@@ -138,6 +138,23 @@ TEST_F(Timing, PlayingOutRunsOneScreenInSilenceAndNoTimePassesForTheRest) {
     EXPECT_THAT(game.events("sound"), ElementsAre("bjBet"));
 }
 
+TEST_F(Timing, ALongPlayOutLetsGoOfFinishedTasksButNotOfTheOneThatBeganIt) {
+    const auto heldByLinks = std::make_shared<int>();
+    int linksLeft = 100;
+    Action link = [&] {
+        --linksLeft;
+        object.after(1s, [&, heldByLinks] { link(); });
+    };
+    game.stage().root().after(1ms, [&, done = note("done")] {
+        link();
+        game.stage().playOut(object, [&] { return linksLeft > 0; });
+        EXPECT_EQ(heldByLinks.use_count(), 3) << "the test, the first link and the waiting one";
+        done();
+    });
+    game.wait(FRAME_TIME);
+    EXPECT_THAT(notes, ElementsAre("done 1"));
+}
+
 TEST_F(Timing, ASoundCompletesAfterItsRealLengthUnlessItIsStopped) {
     constexpr std::uintmax_t bytesPerSecond = 176'400;
     const Duration length =

@@ -37,13 +37,16 @@ std::size_t Timeline::liveTasks() const {
 
 void Timeline::step() {
     advance(nullptr);
-    std::erase_if(tasks_, [](const auto& task) { return !task->live(); });
+    dropFinished(0);
 }
 
 void Timeline::runAlone(const DisplayObject& root, const std::function<bool()>& busy) {
     const Duration start = now_;
+    // The caller may itself be one of the older tasks, so those keep their places.
+    const std::size_t older = tasks_.size();
     while (busy() && now_ - start < LONGEST_RUN_ALONE) {
         advance(&root);
+        dropFinished(older);
     }
     now_ = start;
 }
@@ -62,6 +65,11 @@ void Timeline::advance(const DisplayObject* only) {
             tasks_[i]->update(now_);
         }
     }
+}
+
+void Timeline::dropFinished(std::size_t first) {
+    const auto from = tasks_.begin() + static_cast<std::ptrdiff_t>(first);
+    tasks_.erase(std::remove_if(from, tasks_.end(), [](const auto& task) { return !task->live(); }), tasks_.end());
 }
 
 Task* Timeline::nextDue(Duration until, const DisplayObject* only) const {

@@ -30,6 +30,7 @@ public:
 
 private:
     void advance(const DisplayObject* only);
+    void dropFinished(std::size_t first);
     Task* nextDue(Duration until, const DisplayObject* only) const;
 
     std::vector<std::shared_ptr<Task>> tasks_;
