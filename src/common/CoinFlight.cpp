@@ -5,7 +5,6 @@ namespace quellory {
 Clip& flyCoin(DisplayObject& parent, Point from, const DisplayObject& totalCredits, Action onArrived) {
     constexpr double intoTheDisplay = 100;
     auto& coin = parent.add<Clip>("coin");
-    coin.name = "coinOnStage";
     coin.moveTo(from);
     coin.tween({.x = totalCredits.x + intoTheDisplay,
                 .y = totalCredits.y,

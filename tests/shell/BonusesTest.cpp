@@ -136,7 +136,7 @@ TEST(LobbyPayout, ReachesTheBalanceOnceWhenTheLobbyIsLeftOrTheAppQuits) {
             } else {
                 player.tap(exit);
                 EXPECT_EQ(player.game.text("totalCredits"), "10,500");
-                EXPECT_EQ(player.game.find("coinOnStage"), nullptr);
+                EXPECT_EQ(player.game.find("coin"), nullptr);
                 EXPECT_THAT(player.game.sounds().playing(), IsEmpty());
                 player.game.wait(3s);
             }

@@ -59,6 +59,7 @@ void WinCountUp::charge(Credits stake) {
 
 void WinCountUp::createCoinAnimation() {
     coinOnStage_ = flyCoin(cabinet_.screen, COIN_START, totalCredits_, [this] { coinAnimationFinished(); });
+    coinOnStage_->name = "coinOnStage";
 }
 
 void WinCountUp::coinAnimationFinished() {
