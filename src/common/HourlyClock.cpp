@@ -5,8 +5,8 @@
 namespace quellory {
 
 std::string HourlyClock::timeLeftText(Date now) const {
-    const Date due = std::max(profile_.lastPlayed.valueOr(now), now);
-    const std::int64_t seconds = std::chrono::floor<std::chrono::seconds>(due - now).count();
+    const Date targetDate = std::max(profile_.lastPlayed.valueOr(now), now);
+    const std::int64_t seconds = std::chrono::floor<std::chrono::seconds>(targetDate - now).count();
     return doubleDigitFormat(seconds / 60) + " : " + doubleDigitFormat(seconds % 60);
 }
 

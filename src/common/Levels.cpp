@@ -25,7 +25,7 @@ void LevelDisplay::showLevel(int level) {
     levelNumberDisplay.setText("LEVEL " + std::to_string(level));
 }
 
-void LevelDisplay::fillFrom(Profile& profile) {
+void LevelDisplay::updateLevel(Profile& profile) {
     profile.levelNumber.saveIfAbsent(1);
     const int level = profile.levelNumber.valueOr(1);
     showLevel(level);

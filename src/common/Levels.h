@@ -16,7 +16,7 @@ struct LevelDisplay {
 
     void showLevel(int level);
     /// Shows the profile's level and points at once; a profile without a level gets level 1.
-    void fillFrom(Profile& profile);
+    void updateLevel(Profile& profile);
 
     DisplayObject& levelBar;
     /// Its horizontal scale is the share of the bar that is filled.

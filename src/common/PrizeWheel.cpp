@@ -66,8 +66,8 @@ void PrizeWheel::tweenAllLights() {
     }
 }
 
-void PrizeWheel::spinTheWheel(const std::string& turningSound, std::function<void(std::size_t)> onStopped) {
-    wheelSoundChannel_.play(turningSound);
+void PrizeWheel::spinTheWheel(const std::string& wheelSoundPlay, std::function<void(std::size_t)> onStopped) {
+    wheelSoundChannel_.play(wheelSoundPlay);
     const auto drawn = static_cast<std::size_t>(stage().random().below(static_cast<int>(segments_.size())));
     wheel_.rotation = std::remainder(wheel_.rotation, FULL_TURN);
     wheel_.tween({.rotation = TURNS_PER_SPIN * FULL_TURN + segments_[drawn].stopAngle,

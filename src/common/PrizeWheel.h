@@ -23,7 +23,7 @@ public:
     void startLights();
     void stopLights();
     /// Turns from where the wheel rests to a segment drawn by even chance, and reports its index.
-    void spinTheWheel(const std::string& turningSound, std::function<void(std::size_t)> onStopped);
+    void spinTheWheel(const std::string& wheelSoundPlay, std::function<void(std::size_t)> onStopped);
 
 private:
     void tweenAllLights();

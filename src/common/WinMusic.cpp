@@ -48,8 +48,8 @@ std::string WinMusic::nextTune() {
     return owner_.stage().random().evenChance() ? "winSound2" : "winSound1";
 }
 
-void WinMusic::loopWin(const std::string& sound) {
-    winSoundChannel_.play(sound, [this] { loopWin(nextTune()); });
+void WinMusic::loopWin(const std::string& winSoundPlay) {
+    winSoundChannel_.play(winSoundPlay, [this] { loopWin(nextTune()); });
 }
 
 } // namespace quellory

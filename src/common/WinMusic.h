@@ -24,7 +24,7 @@ private:
     enum class SoundValue { plain, bigWin };
 
     std::string nextTune();
-    void loopWin(const std::string& sound);
+    void loopWin(const std::string& winSoundPlay);
 
     DisplayObject& owner_;
     SoundChannel winSoundChannel_;

@@ -13,16 +13,14 @@ constexpr int TICKETS_TO_ENTER = 2;
 
 void HighRollerRoom::enterHighMode() {
     Clip& highPop = openPopUp("highPop", "noThanks");
-    highPop.child("enterBtn").onTap([this, &highPop] {
-        highPop.remove();
-        enterHighNow();
-    });
+    highPop.child("enterBtn").onTap([this, &highPop] { enterHighNow(highPop); });
     if (tickets() > 0) {
         context_.adSelector.loadInterAds();
     }
 }
 
-void HighRollerRoom::enterHighNow() {
+void HighRollerRoom::enterHighNow(Clip& highPop) {
+    highPop.remove();
     if (tickets() < TICKETS_TO_ENTER) {
         offerTicketVideo();
         return;
@@ -38,10 +36,12 @@ void HighRollerRoom::enterHighNow() {
 
 void HighRollerRoom::offerTicketVideo() {
     Clip& noTicketPop = openPopUp("noTicketPop", "noThanks");
-    noTicketPop.child("rollerWatch").onTap([this, &noTicketPop] {
-        noTicketPop.remove();
-        context_.adSelector.showVideo(0, TICKET_REWARD_CODE);
-    });
+    noTicketPop.child("rollerWatch").onTap([this, &noTicketPop] { ticketWatch(noTicketPop); });
+}
+
+void HighRollerRoom::ticketWatch(Clip& noTicketPop) {
+    noTicketPop.remove();
+    context_.adSelector.showVideo(0, TICKET_REWARD_CODE);
 }
 
 Clip& HighRollerRoom::openPopUp(const std::string& symbol, std::string_view closeButton) {

@@ -15,8 +15,9 @@ public:
     void grantTicket() { setTickets(tickets() + 1); }
 
 private:
-    void enterHighNow();
+    void enterHighNow(Clip& highPop);
     void offerTicketVideo();
+    void ticketWatch(Clip& noTicketPop);
     Clip& openPopUp(const std::string& symbol, std::string_view closeButton);
     int tickets() const { return context_.profile.totalTicket.valueOr(0); }
     void setTickets(int count);

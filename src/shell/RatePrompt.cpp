@@ -17,12 +17,9 @@ void RatePrompt::offer() {
     offered_ = true;
     ratePopUpPage_ = context_.main.add<Clip>("ratePage");
     ratePopUpPage_->visible = false;
-    ratePopUpPage_->child("laterBtn").onTap([this] { ratePopUpPage_.remove(); });
-    ratePopUpPage_->child("neverBtn").onTap([this] { closeForGood(); });
-    ratePopUpPage_->child("reviewBtn").onTap([this] {
-        context_.services.dialogs.openUrl(context_.services.settings.storePage);
-        closeForGood();
-    });
+    ratePopUpPage_->child("laterBtn").onTap([this] { handleRate(Answer::later); });
+    ratePopUpPage_->child("neverBtn").onTap([this] { handleRate(Answer::never); });
+    ratePopUpPage_->child("reviewBtn").onTap([this] { handleRate(Answer::review); });
 }
 
 void RatePrompt::reveal() {
@@ -31,8 +28,13 @@ void RatePrompt::reveal() {
     }
 }
 
-void RatePrompt::closeForGood() {
-    context_.profile.ratedStatus.save("rated");
+void RatePrompt::handleRate(Answer answer) {
+    if (answer == Answer::review) {
+        context_.services.dialogs.openUrl(context_.services.settings.storePage);
+    }
+    if (answer != Answer::later) {
+        context_.profile.ratedStatus.save("rated");
+    }
     ratePopUpPage_.remove();
 }
 

@@ -15,7 +15,9 @@ public:
     void reveal();
 
 private:
-    void closeForGood();
+    enum class Answer { later, never, review };
+
+    void handleRate(Answer answer);
 
     const ShellContext& context_;
     bool offered_ = false;

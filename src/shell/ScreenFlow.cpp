@@ -1,10 +1,8 @@
 #include "shell/ScreenFlow.h"
 
 #include "blackjack/blackJackGame.h"
-#include "common/CreditsText.h"
 #include "common/Levels.h"
 #include "platform/display/Stage.h"
-#include "platform/display/TextField.h"
 #include "shell/splashScreenLoader.h"
 
 namespace quellory {
@@ -38,8 +36,8 @@ void ScreenFlow::openLobby(Screen& screen, bool fromSettings) {
     const bool isShowing = screen_.get() == &screen;
     if (parts_.leaderBoard.leaderBoardOn()) {
         parts_.leaderBoard.removeLeaderBoard();
-    } else if (!isShowing || (settingsPage_ && !fromSettings)) {
-        settingsPage_.remove();
+    } else if (!isShowing || (settingsOn() && !fromSettings)) {
+        removeSettings();
     } else if (blackJackOn_) {
         closeBlackJack();
     } else {
@@ -67,8 +65,7 @@ void ScreenFlow::addBlackJack() {
     auto& table = context_.main.add<blackJackGame>(shell_);
     screen_ = table;
     blackJackOn_ = true;
-    setText(table.child<TextField>("totalCredits"), context_.profile.balance());
-    LevelDisplay(table).fillFrom(context_.profile);
+    LevelDisplay(table).updateLevel(context_.profile);
     table.child("settingsBtn").onTap([this] { openLobbySettingsPage(); });
     table.child("homeBtn").onTap([this] { closeBlackJack(); });
     context_.adSelector.loadInterAds();
@@ -83,7 +80,7 @@ void ScreenFlow::closeBlackJack() {
 
 void ScreenFlow::removeScreen() {
     playOut();
-    settingsPage_.remove();
+    removeSettings();
     lobbySettingsPage_.remove();
     screen_.remove();
     context_.lobbyPage.remove();
@@ -109,7 +106,7 @@ void ScreenFlow::credit(Credits amount) {
 }
 
 void ScreenFlow::openSettingsPage(Screen& screen) {
-    if (!settingsPage_) {
+    if (!settingsOn()) {
         // The page goes with its screen, so its button cannot outlive `screen`.
         settingsPage_ = context_.main.add<settingsMc>(
             context_.profile, [this] { parts_.leaderBoard.showLeaderBoard(); },

@@ -40,6 +40,8 @@ private:
     void addBlackJack();
     void closeBlackJack();
     void removeScreen();
+    bool settingsOn() const { return static_cast<bool>(settingsPage_); }
+    void removeSettings() { settingsPage_.remove(); }
     void openLobbySettingsPage();
     void addSplashScreen();
 

@@ -17,8 +17,9 @@ zeusMiniGame::zeusMiniGame(Stage& stage, OnResult openZeusPop)
 
 void zeusMiniGame::startSpin() {
     runLight(FULL_LAPS * tileCount() + 1 + stage().random().below(tileCount()), 10ms);
-    stage().playSound("zeusMiniSound");
-    after(SOUND_AGAIN_AFTER, [this] { stage().playSound("zeusMiniSound"); });
+    const auto zeusSound = [this] { stage().playSound("zeusMiniSound"); };
+    zeusSound();
+    after(SOUND_AGAIN_AFTER, zeusSound);
 }
 
 void zeusMiniGame::finishedRotating() {

@@ -53,14 +53,18 @@ void LobbyBonuses::addDailyBonusPopUp() {
 void LobbyBonuses::showPiggyPage() {
     piggyPage_ = context_.main.add<Clip>("piggyMc");
     piggyPage_->child<TextField>("winningText").setText(withThousands(context_.profile.piggyAmount.valueOr(0)));
-    piggyPage_->child("breakBtn").onTap([this] { context_.adSelector.showVideo(0, PIGGY_BREAK_REWARD_CODE); });
-    piggyPage_->child("cancelBtn").onTap([this] { piggyPage_.remove(); });
+    piggyPage_->child("breakBtn").onTap([this] { showPiggyVideo(); });
+    piggyPage_->child("cancelBtn").onTap([this] { closePiggyPage(); });
+}
+
+void LobbyBonuses::showPiggyVideo() {
+    context_.adSelector.showVideo(0, PIGGY_BREAK_REWARD_CODE);
 }
 
 void LobbyBonuses::breakPiggy(const std::function<void(Credits)>& payElsewhere) {
     const Credits savings = context_.profile.piggyAmount.valueOr(0);
     context_.profile.piggyAmount.save(0);
-    piggyPage_.remove();
+    closePiggyPage();
     context_.main.stage().playSound("bankBreak");
     if (context_.lobbyPage) {
         countUp_.add(savings);

@@ -25,6 +25,8 @@ public:
 
 private:
     void addDailyBonusPopUp();
+    void showPiggyVideo();
+    void closePiggyPage() { piggyPage_.remove(); }
     void createCoinAnimation(Credits amount, Point from);
 
     const ShellContext& context_;

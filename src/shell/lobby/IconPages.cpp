@@ -29,9 +29,10 @@ void place(DisplayObject& object, std::size_t index) {
 void addJackpotMeter(Clip& icon) {
     auto& progressiveDummy = icon.add<Clip>("iconJackpotMeter").child<TextField>("progressiveDummy");
     setProgressiveText(progressiveDummy, FIRST_PROG_DUMMY);
-    icon.every(100ms, [&progressiveDummy, progDummy = FIRST_PROG_DUMMY]() mutable {
+    auto countProgDummy = [&progressiveDummy, progDummy = FIRST_PROG_DUMMY]() mutable {
         setProgressiveText(progressiveDummy, ++progDummy);
-    });
+    };
+    icon.every(100ms, countProgDummy);
 }
 
 } // namespace

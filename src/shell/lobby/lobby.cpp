@@ -30,7 +30,7 @@ lobby::lobby(Stage& stage, Profile& profile, const Services& services, const Ico
     }
     showBalance();
     showTickets();
-    LevelDisplay(*this).fillFrom(profile);
+    LevelDisplay(*this).updateLevel(profile);
     startLobbyLights(*this);
 
     child("videoBtn").onTap([&dummy = child<TextField>("dummy")] { dummy.setText("loading"); });
