@@ -55,7 +55,8 @@ BonusWheel::BonusWheel(slotMachine& machine, const WheelSettings& settings)
                            .time = settings.introTime}),
       settings_(settings), spinGame_(addThemed("wheelPanel").child("spinGame")),
       wheel_(spinGame_.child("axle").add<PrizeWheel>(segmentsOf(settings.ring), lookOf(machine.cabinet().definition))),
-      spinBtn_(spinGame_.child("spinBtn")), tapAnim_(spinGame_.child("tapAnim")), afterWheelChannel_(spinGame_) {
+      spinBtn_(spinGame_.child("spinBtn")), tapAnim_(spinGame_.child("tapAnim")),
+      jackpotText_(spinGame_.child<TextField>("jackpotText")), afterWheelChannel_(spinGame_) {
     spinBtn_.onTap([this] { spinTheWheel(); });
 }
 
@@ -67,11 +68,12 @@ void BonusWheel::spinTapped() {
 
 /// The wheel hides the machine's own meter, so it shows what is at stake itself.
 void BonusWheel::showJackpotPlate() {
-    Clip& plate = spinGame_.child("jackpotPlate");
-    plate.visible = true;
-    followPot_ = plate.eachFrame([this, &amount = plate.child<TextField>("jackpotText")] {
-        setText(amount, machine().feature<ProgressiveJackpot>()->payable());
-    });
+    spinGame_.child("jackpotPlate").visible = true;
+    followPot_ = spinGame_.eachFrame([this] { setText(jackpotText_, jackpot().payable()); });
+}
+
+ProgressiveJackpot& BonusWheel::jackpot() const {
+    return *machine().feature<ProgressiveJackpot>();
 }
 
 void BonusWheel::openGame() {
@@ -98,8 +100,10 @@ void BonusWheel::stoppedOn(const Ring::Value& value) {
     afterWheelChannel_.play("afterWheel");
     jackpotWon_ = isJackpot(value);
     if (jackpotWon_) {
+        const Credits pot = jackpot().payable();
         followPot_.stop();
-        showPrize("wheelBonusPop", 1, machine().feature<ProgressiveJackpot>()->payable(), {{"title", "JACKPOT!"}});
+        setText(jackpotText_, pot);
+        showPrize("wheelBonusPop", 1, pot, {{"title", "JACKPOT!"}});
     } else {
         const int multiplier = std::get<int>(value);
         showPrize("wheelBonusPop", multiplier, machine().betMoney() * multiplier);
@@ -111,7 +115,7 @@ void BonusWheel::closeGame() {
     wheel_.stopLights();
     followPot_.stop();
     if (std::exchange(jackpotWon_, false)) {
-        machine().feature<ProgressiveJackpot>()->resetProgressive();
+        jackpot().resetProgressive();
     }
 }
 

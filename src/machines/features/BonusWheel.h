@@ -8,6 +8,8 @@
 
 namespace quellory {
 
+class ProgressiveJackpot;
+
 /// Marks the segment that pays the progressive jackpot instead of a multiple of the bet.
 struct JackpotSegment {};
 inline constexpr JackpotSegment prog;
@@ -47,12 +49,14 @@ private:
     void spinTheWheel();
     void stoppedOn(const Ring::Value& value);
     void showJackpotPlate();
+    ProgressiveJackpot& jackpot() const;
 
     WheelSettings settings_;
     Clip& spinGame_;
     PrizeWheel& wheel_;
     Clip& spinBtn_;
     Clip& tapAnim_;
+    TextField& jackpotText_;
     SoundChannel afterWheelChannel_;
     /// Keeps the jackpot plate up to date.
     Timer followPot_;
