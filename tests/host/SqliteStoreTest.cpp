@@ -126,6 +126,20 @@ TEST_F(SavedStore, EachUnreadableFileIsKeptAndTheGameStartsAfresh) {
     }
 }
 
+TEST_F(SavedStore, NoSingleBadByteKeepsLaterFlushesFromLasting) {
+    save(generation(1));
+    const std::string sound = contentsOf(file);
+    for (std::size_t at = 0; at < sound.size(); ++at) {
+        if (sound[at] != '\0') {
+            std::string damaged = sound;
+            damaged[at] = static_cast<char>(~sound[at]);
+            std::ofstream(file) << damaged;
+            save(generation(2));
+            EXPECT_THAT(open().values(), testing::IsSupersetOf(generation(2))) << "byte " << at;
+        }
+    }
+}
+
 TEST_F(SavedStore, AFolderThatCannotBeMadeIsToldOnceAndALaterFlushCatchesUp) {
     std::ofstream(folder.path()) << "a file in the way";
     {

@@ -89,6 +89,12 @@ StoreFile::StoreFile(const std::filesystem::path& path, Access access) {
     if (readOnly) {
         return;
     }
+    // A bad header can mark a file as read-only for good, which no later flush would get past.
+    const bool writable = !isReadOnly();
+    execute("PRAGMA schema_version");
+    if (writable && isReadOnly()) {
+        check(SQLITE_CORRUPT);
+    }
     // With a write-ahead log a commit is one short append, cheap enough for every frame of a count-up.
     execute("PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL;"
             "CREATE TABLE IF NOT EXISTS entries (key TEXT PRIMARY KEY, value, isDate INTEGER) WITHOUT ROWID");
@@ -103,11 +109,19 @@ Store::Values StoreFile::read() {
         check(SQLITE_CORRUPT);
     }
     Store::Values values;
+    std::optional<std::string> lastKey;
     const Statement rows = prepare("SELECT key, value, isDate FROM entries");
     while (check(sqlite3_step(rows.get())) == SQLITE_ROW) {
-        if (const auto value = valueOf(rows.get())) {
-            values[textOf(rows.get(), keyColumn)] = *value;
+        // SQLite's own check misses keys that are out of order, among which a later write would be lost.
+        const bool isText = sqlite3_column_type(rows.get(), keyColumn) == SQLITE_TEXT;
+        std::string key = textOf(rows.get(), keyColumn);
+        if (!isText || (lastKey && key <= *lastKey)) {
+            check(SQLITE_CORRUPT);
         }
+        if (const auto value = valueOf(rows.get())) {
+            values[key] = *value;
+        }
+        lastKey = std::move(key);
     }
     return values;
 }
@@ -127,6 +141,10 @@ void StoreFile::write(const Store::Values& values, const std::set<std::string>& 
         sqlite3_exec(database_.get(), "ROLLBACK", nullptr, nullptr, nullptr);
         throw;
     }
+}
+
+bool StoreFile::isReadOnly() const {
+    return sqlite3_db_readonly(database_.get(), "main") == 1;
 }
 
 int StoreFile::check(int result) const {

@@ -46,6 +46,7 @@ private:
     };
     using Statement = std::unique_ptr<sqlite3_stmt, Closer>;
 
+    bool isReadOnly() const;
     int check(int result) const;
     void execute(const char* sql);
     Statement prepare(const char* sql);
