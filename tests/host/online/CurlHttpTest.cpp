@@ -2,6 +2,8 @@
 
 #include "harness/Harness.h"
 #include "host/online/LoopbackServer.h"
+#include "support/ChildProcess.h"
+#include "support/TemporaryFolder.h"
 
 #include <gmock/gmock.h>
 
@@ -84,6 +86,18 @@ TEST(CurlHttp, FailsOnAnythingButAWholeReplyFromTheWeb) {
     EXPECT_NE(replyTo(bounded, server.url("/bytes/" + std::to_string(MOST_BYTES))), std::nullopt);
     EXPECT_EQ(replyTo(bounded, server.url("/bytes/" + std::to_string(MOST_BYTES + 1))), std::nullopt);
     EXPECT_EQ(replyTo(bounded, server.url("/endless")), std::nullopt);
+}
+
+TEST(CurlHttp, TrustsNoCertificateThatNobodyVouchesFor) {
+    const TemporaryFolder folder;
+    const std::string pem = folder.path() / "self-signed.pem";
+    ASSERT_EQ(ChildProcess::running({"openssl", "req", "-x509", "-newkey", "ed25519", "-nodes", "-subj",
+                                     "/CN=127.0.0.1", "-keyout", pem, "-out", pem})
+                  .outcome(),
+              "exit 0");
+    const LoopbackServer server(route, std::make_unique<httplib::SSLServer>(pem.c_str(), pem.c_str()));
+    CurlHttp http;
+    EXPECT_EQ(replyTo(http, server.url("/echo", "https")), std::nullopt);
 }
 
 TEST(CurlHttp, ASlowServerHoldsUpNoFrameAndRunsOutOfTime) {
