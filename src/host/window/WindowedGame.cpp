@@ -23,11 +23,19 @@ std::uint64_t freshSeed() {
 
 std::optional<std::filesystem::path> usersDataFolder() {
     const Owned<char, SDL_free> folder(SDL_GetPrefPath(nullptr, "Quellory"));
-    if (!folder) {
-        std::cerr << "Quellory has no folder to save in (" << SDL_GetError() << ")\n";
-        return std::nullopt;
+    if (folder) {
+        return folder.get();
     }
-    return folder.get();
+    // The system will not name a folder that it cannot make. Given the usual place all the same,
+    // the store says that it cannot write there and keeps trying.
+    if (const char* dataHome = SDL_getenv("XDG_DATA_HOME")) {
+        return std::filesystem::path(dataHome) / "Quellory";
+    }
+    if (const char* home = SDL_getenv("HOME")) {
+        return std::filesystem::path(home) / ".local/share/Quellory";
+    }
+    std::cerr << "Quellory has no folder to save in (" << SDL_GetError() << ")\n";
+    return std::nullopt;
 }
 
 } // namespace
