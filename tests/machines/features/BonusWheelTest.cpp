@@ -1,3 +1,4 @@
+#include "common/CreditsText.h"
 #include "support/BonusFixture.h"
 
 #include "common/CreditsText.h"
@@ -147,6 +148,19 @@ TEST_F(BonusWheelTest, TheJackpotIsFixedAtTheStopAndResetOnlyByItsCollect) {
     EXPECT_EQ(game.text("jackpotText"), withThousands(prize));
     EXPECT_EQ(collect(), prize);
     EXPECT_LT(stored(), pot);
+}
+
+TEST_F(BonusWheelTest, ThePlateRestsOnThePrizeThoughThePotGrowsInTheLastFrame) {
+    open("game5");
+    trigger();
+    startGame(drawOf(9, SEGMENTS));
+    ASSERT_TRUE(game.waitUntil([this] {
+        shell.profile.progressive.save(shell.profile.progressive.valueOr(0) + 1);
+        return game.showing("multiplierText");
+    }));
+    game.wait(1s);
+    const std::string onPlate = game.text("jackpotText");
+    EXPECT_EQ(onPlate, withThousands(collect()));
 }
 
 } // namespace
