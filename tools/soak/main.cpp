@@ -1,5 +1,6 @@
 #include "drive/Arguments.h"
 #include "host/CommandLine.h"
+#include "machines/MachineTable.h"
 #include "soak/Sitting.h"
 
 #include <iomanip>
@@ -48,6 +49,20 @@ Duration playAnHour(std::uint64_t seed, Tally& tally) {
     return played;
 }
 
+/// Starts the count of everything that a long run should reach, so that the report shows a 0 if it has not.
+Tally emptyTally() {
+    Tally tally{{"stake: hand", 0}, {"stake: double-up", 0}};
+    for (const MachineEntry& machine : machineUnlockTable()) {
+        tally["stake: spin on " + std::string(machine.name)] = 0;
+    }
+    for (const std::string award :
+         {"bonus wheel", "bonus wheel's jackpot", "daily wheel", "hourly bonus", "insurance", "jackpot", "level",
+          "piggy, video watched", "pyramid", "refill", "ring of shields", "tournament"}) {
+        tally["award: " + award] = 0;
+    }
+    return tally;
+}
+
 void report(Duration played, const Tally& tally) {
     std::cout << "No fault in " << played / 1h << " game-hours.\n";
     for (const auto& [what, count] : tally) {
@@ -69,7 +84,7 @@ int main(int count, char** arguments) {
           [&](auto& number) { hours = numberFrom<std::uint64_t>(number, 1, most); }}});
 
     return commandLine.run({arguments + 1, arguments + count}, [&] {
-        Tally tally;
+        Tally tally = emptyTally();
         Duration played{};
         for (std::uint64_t seed = firstSeed; seed < firstSeed + hours; ++seed) {
             // Beforehand, so that a crash leaves its seed behind too.
