@@ -27,6 +27,21 @@ struct ScriptedVideoNetwork final : VideoNetwork {
     void play(const std::string&, const PlaySettings& settings) override { lastSettings = settings; }
 };
 
+/// A banner network that only notes the units it is given.
+struct ScriptedBannerNetwork final : BannerNetwork {
+    bool supported = true;
+    std::vector<std::string> units;
+
+    bool isSupported() const override { return supported; }
+    std::string deviceId() override { return {}; }
+    void initialise(const std::string& unit) override { units.push_back(unit); }
+    void showBanner() override {}
+    void destroyBanner() override {}
+    void setBannerVisible(bool) override {}
+    void loadInterstitial(const std::string& unit) override { units.push_back(unit); }
+    void showInterstitial() override {}
+};
+
 class AdManager : public testing::Test, public AdListener {
 protected:
     void onVideoAdFinished(Credits value) override { reports.push_back(value); }
@@ -37,8 +52,8 @@ protected:
             game.profile().adStatus.set(adStatus);
         }
         const Services& real = game.services();
-        const Services services{real.settings, real.store,         real.lifeCycle, real.dialogs,       real.http,
-                                real.webViews, real.notifications, real.social,    real.bannerNetwork, videoNetwork};
+        const Services services{settings,      real.store,         real.lifeCycle, real.dialogs,   real.http,
+                                real.webViews, real.notifications, real.social,    *bannerNetwork, videoNetwork};
         return game.stage().root().add<adManager>(services, game.profile(), *this);
     }
     adManager& setUpWith(const std::string& adStatus) { return setUpWith(adStatus, game.services().videoNetwork); }
@@ -53,6 +68,9 @@ protected:
     }
 
     Harness game;
+    BuildSettings settings = game.services().settings;
+    BannerNetwork* bannerNetwork = &game.services().bannerNetwork;
+    ScriptedBannerNetwork scriptedBanners;
     ScriptedVideoNetwork scripted;
     std::vector<Credits> reports;
     int toasts = 0;
@@ -65,6 +83,20 @@ TEST_F(AdManager, PassesEverythingOnWhenAllAdsAreAllowed) {
     askForUnrewardedAds(ads);
     EXPECT_THAT(game.events("ad"), ElementsAre("showBanner", "hideBanner", "unhideBanner", "removeBanner",
                                                "loadInterstitial", "showInterstitial"));
+}
+
+TEST_F(AdManager, UsesTheUnitsOfTheAccountItDrawsAndNoneWhereBannersDoNotWork) {
+    settings.ferrinBannerId = "ferrin banner";
+    settings.ferrinInterId = "ferrin inter";
+    settings.tolvoBannerId = "tolvo banner";
+    settings.tolvoInterId = "tolvo inter";
+    bannerNetwork = &scriptedBanners;
+    game.loadDice({0.51, 0.5});
+    setUpWith("yesAd");
+    setUpWith("yesAd");
+    scriptedBanners.supported = false;
+    EXPECT_TRUE(setUpWith("yesAd").showVideo(0, 500));
+    EXPECT_THAT(scriptedBanners.units, ElementsAre("ferrin banner", "ferrin inter", "tolvo banner", "tolvo inter"));
 }
 
 TEST_F(AdManager, PlaysOnlyRewardedVideosWhenTheGateSaysNo) {
