@@ -94,7 +94,7 @@ private:
     }
 
     void spinUntilTheWheelOpens() {
-        for (int tries = 0; tries < 1000 && !game_.showing("spinGame"); ++tries) {
+        for (int tries = 0; tries < 1000 && (!game_.showing("spinGame") || game_.showing("okBtn")); ++tries) {
             game_.tap(game_.showing("okBtn") ? "okBtn" : "spin_btn");
             game_.wait(4 * SETTLING_TIME);
         }
@@ -121,8 +121,14 @@ protected:
 
     bool shows(const std::string& path) { return rehearsal[path].distanceTo(desktop.picture()) < ALIKE; }
 
-    void awaitSight(const std::string& path) {
-        await(path, [&] { return shows(path); });
+    /// Gives the picture in which it was seen.
+    Pixels awaitSight(const std::string& path) {
+        Pixels picture(0, 0);
+        await(path, [&] {
+            picture = desktop.picture();
+            return rehearsal[path].distanceTo(picture) < ALIKE;
+        });
+        return picture;
     }
 
     void clickOn(const std::string& path) {
@@ -160,14 +166,12 @@ TEST_F(RealWindow, ANewPlayersFirstMinutesEndUpInTheProfile) {
     awaitSight("dailySpin.collectBtn");
     // From here on the stage is smaller, and has a bar on either side.
     desktop.resize(900, 700);
-    awaitSight("dailySpin.collectBtn");
-    const Credits beforeSpin = STARTING_BALANCE + rehearsal.prize.read(desktop.picture());
+    const Credits beforeSpin = STARTING_BALANCE + rehearsal.prize.read(awaitSight("dailySpin.collectBtn"));
     clickOn("dailySpin.collectBtn");
 
     click("lobby.doublePantherMachineBtn");
     click("interstitialAd.closeBtn");
-    awaitSight("game18.spin_btn");
-    EXPECT_EQ(rehearsal.balanceAtMachine.read(desktop.picture()), beforeSpin);
+    EXPECT_EQ(rehearsal.balanceAtMachine.read(awaitSight("game18.spin_btn")), beforeSpin);
     clickOn("game18.spin_btn");
     goBackToTheLobby();
     const Pixels lastSeen = desktop.picture();
