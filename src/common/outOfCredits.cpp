@@ -30,8 +30,8 @@ outOfCredits::outOfCredits(Stage& stage, Shell& shell, Screen& screen, std::func
 void outOfCredits::showTimeLeft() {
     const bool due = clock_.isDue(stage().now());
     bonusTimeLeft_.setText(clock_.timeLeftText(stage().now()));
-    collectBtn_.visible = due;
-    okBtn_.visible = !due;
+    child<TextField>("refillReady").visible = collectBtn_.visible = due;
+    child<TextField>("refillComing").visible = okBtn_.visible = !due;
     if (due) {
         timerLeft_.stop();
     }

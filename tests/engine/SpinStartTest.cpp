@@ -132,6 +132,7 @@ TEST_F(OutOfCreditsTest, ARefusedSpinCostsNothingAndCountsDownToTheRefill) {
     EXPECT_EQ(game.text("bonusTimeLeft"), "00 : 08");
     game.wait(9s);
     EXPECT_EQ(game.text("bonusTimeLeft"), "00 : 00");
+    EXPECT_TRUE(game.showing("refillReady") && !game.showing("refillComing"));
     EXPECT_FALSE(game.showing("outOfCredits.okBtn"));
     EXPECT_EQ(collect("outOfCredits.collectBtn"), 500);
     EXPECT_EQ(balance(), 549);
