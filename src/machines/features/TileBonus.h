@@ -24,9 +24,13 @@ public:
           settings_(settings) {}
 
 private:
+    /// Above the tiles, so that the lit one stays in view.
+    static constexpr const char* PRIZE_Y = "164";
+
     void openGame() override {
-        spinGame_ = machine().template add<MiniGame>(
-            [this](int multiplier) { showPrize(settings_.prizePopUp, multiplier, machine().betMoney() * multiplier); });
+        spinGame_ = machine().template add<MiniGame>([this](int multiplier) {
+            showPrize(settings_.prizePopUp, multiplier, machine().betMoney() * multiplier, {{"centreY", PRIZE_Y}});
+        });
         if (settings_.hidesBanner) {
             machine().cabinet().prntMain.hideBanner();
         }
