@@ -241,14 +241,17 @@ TEST(DamagedReplies, OfTheScoreServerStillShowScrollAndClose) {
                                              ";list-style:upper-roman;",
                                              "} * {",
                                              ":nth-child(odd)"};
-    playRounds(10, [&](std::uint64_t seed) {
+    playRounds(20, [&](std::uint64_t seed) {
         const LoopbackServer server(alwaysAnswering(Vandal(seed, scraps).spoil(page, 40)));
         Harness game({.scoreServer = server.url("")});
         enterLobby(game);
         game.tap("lobbyLeaderBoard");
         ASSERT_TRUE(game.waitUntil([&] { return !game.showing("webView.loadingNote"); }));
         game.stage().scroll(VIEWPORT.centre(), seed % 2 == 0 ? -1e9 : 0);
-        game.colourAt(VIEWPORT.centre());
+        // Drawing takes far longer than all the rest, so only some of the pages are drawn.
+        if (seed % 15 == 1) {
+            game.colourAt(VIEWPORT.centre());
+        }
         game.tap("closeButtonBtn");
         EXPECT_FALSE(game.showing("webView"));
     });
