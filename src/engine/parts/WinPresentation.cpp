@@ -34,7 +34,9 @@ void addWinFrames(Clip& animation, const MachineDefinition& machine, std::size_t
             picture.showOnFrames(frame, frame);
         }
     }
-    animation.child<DisplayObject>("winGlow").setScale(machine.symbolScale);
+    // Without a symbol of its own on top, the glow lies over the reel's, and must keep clear of it.
+    const double glowScale = machine.highlight.showsSymbol ? 1 : 1.2;
+    animation.child<DisplayObject>("winGlow").setScale(machine.symbolScale * glowScale);
     auto& sparkles = animation.add<Clip>("winSparkles");
     sparkles.setScale(machine.symbolScale);
     sparkles.showOnFrames(2, frame);
