@@ -40,6 +40,7 @@ public:
     ~Harness();
 
     Stage& stage() { return app_.stage(); }
+    BakedArtwork& artwork() { return app_.artwork(); }
     const Services& services() const { return app_.services(); }
     Store& store() const { return services().store; }
     Profile& profile() { return profile_; }

@@ -5,6 +5,9 @@
 namespace quellory {
 namespace {
 
+/// The part of each frame that may go into pictures which are not yet on show.
+constexpr auto PREPARING_TIME = 4ms;
+
 /// The scale at which to paint a text that is shown at `scale`. It goes in doublings, so that a text
 /// that grows or pulses is not painted anew for every frame.
 double letteringScale(double scale) {
@@ -34,8 +37,8 @@ void SdlCanvas::render(Stage& stage, const SDL_Rect& viewport) {
     stage.draw(*this);
 }
 
-void SdlCanvas::prepareAhead(std::chrono::milliseconds budget) {
-    const auto deadline = std::chrono::steady_clock::now() + budget;
+void SdlCanvas::prepareAhead() {
+    const auto deadline = std::chrono::steady_clock::now() + PREPARING_TIME;
     while (const auto bitmap = artwork_.takeNewcomer()) {
         sprites_.of(*bitmap);
         if (std::chrono::steady_clock::now() >= deadline) {

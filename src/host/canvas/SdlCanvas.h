@@ -15,9 +15,9 @@ public:
 
     /// Draws a frame, stretched over `viewport` and with black around it.
     void render(Stage& stage, const SDL_Rect& viewport);
-    /// Spends about `budget` on pictures that are held but have not shown yet, so that the frame in
+    /// Spends a part of a frame on pictures that are held but have not shown yet, so that the frame in
     /// which they appear does not have to wait for them.
-    void prepareAhead(std::chrono::milliseconds budget);
+    void prepareAhead();
 
     void drawImage(const Image& image, const Rect& box, double border, const Paint& paint) override;
     void drawLine(std::string_view line, const TextStyle& style, const Rect& box, const Paint& paint) override;

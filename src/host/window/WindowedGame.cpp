@@ -13,9 +13,6 @@
 namespace quellory {
 namespace {
 
-/// The part of each frame that may go into pictures which are not yet on show.
-constexpr auto PREPARING_TIME = 4ms;
-
 std::uint64_t freshSeed() {
     std::random_device device;
     return std::uniform_int_distribution<std::uint64_t>()(device);
@@ -90,7 +87,7 @@ void WindowedGame::playFrames() {
 void WindowedGame::draw() {
     canvas_.render(app_.stage(), window_.viewport());
     SDL_RenderPresent(&window_.renderer());
-    canvas_.prepareAhead(PREPARING_TIME);
+    canvas_.prepareAhead();
 }
 
 } // namespace quellory
