@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <limits>
 #include <numbers>
 
 namespace quellory {
@@ -52,15 +51,14 @@ Rect Matrix::map(const Rect& rect) const {
     return {middle.x - width / 2, middle.y - height / 2, width, height};
 }
 
+Matrix Matrix::inverted() const {
+    const double area = a * d - b * c;
+    return {d / area, -b / area, -c / area, a / area, (c * ty - d * tx) / area, (b * tx - a * ty) / area};
+}
+
 Point Matrix::unmap(Point point) const {
-    const double determinant = a * d - b * c;
-    if (determinant == 0) {
-        constexpr double nowhere = std::numeric_limits<double>::quiet_NaN();
-        return {nowhere, nowhere};
-    }
-    const double dx = point.x - tx;
-    const double dy = point.y - ty;
-    return {(d * dx - c * dy) / determinant, (a * dy - b * dx) / determinant};
+    // Undoing a flat matrix gives infinities or no number at all.
+    return inverted().map(point);
 }
 
 } // namespace quellory

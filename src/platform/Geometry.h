@@ -56,6 +56,8 @@ struct Matrix {
     Point map(Point point) const { return {a * point.x + c * point.y + tx, b * point.x + d * point.y + ty}; }
     /// The upright rectangle around the mapped one.
     Rect map(const Rect& rect) const;
+    /// The matrix that undoes this one.
+    Matrix inverted() const;
     /// The way back. For an object scaled to nothing it gives a point that lies in no rectangle.
     Point unmap(Point point) const;
 };

@@ -1,14 +1,60 @@
 #include "host/canvas/Blitter.h"
 
-#include <array>
+#include <algorithm>
 #include <numbers>
 
 namespace quellory {
 namespace {
 
-SDL_Color colourOf(const Blitter::Ink& ink) {
-    return {ink.colour.red, ink.colour.green, ink.colour.blue,
-            static_cast<Uint8>(std::lround(ink.alpha * SDL_ALPHA_OPAQUE))};
+using Polygon = std::vector<Point>;
+
+SDL_Color colourOf(const Quad& quad) {
+    return {quad.colour.red, quad.colour.green, quad.colour.blue,
+            static_cast<Uint8>(std::lround(quad.alpha * SDL_ALPHA_OPAQUE))};
+}
+
+SDL_FPoint narrowed(Point point) {
+    return {static_cast<float>(point.x), static_cast<float>(point.y)};
+}
+
+/// SDL refuses all the triangles if one corner lies a rounding error outside its texture.
+Point withinTexture(Point share) {
+    return {std::clamp(share.x, 0.0, 1.0), std::clamp(share.y, 0.0, 1.0)};
+}
+
+/// Cuts off what lies beyond `limit` along an axis: above it for a `side` of 1, below it for -1.
+void cutOff(Polygon& polygon, double Point::*axis, double limit, int side) {
+    const auto beyond = [&](Point point) { return (point.*axis - limit) * side > 0; };
+    if (std::ranges::none_of(polygon, beyond)) {
+        return;
+    }
+    Polygon kept;
+    kept.reserve(polygon.size() + 1);
+    Point from = polygon.back();
+    for (const Point to : polygon) {
+        if (beyond(from) != beyond(to)) {
+            const double share = (limit - from.*axis) / (to.*axis - from.*axis);
+            kept.push_back({std::lerp(from.x, to.x, share), std::lerp(from.y, to.y, share)});
+        }
+        if (!beyond(to)) {
+            kept.push_back(to);
+        }
+        from = to;
+    }
+    polygon = std::move(kept);
+}
+
+Polygon outlineWithin(const Quad& quad, const Rect& piece) {
+    const Rect& part = quad.part;
+    Polygon outline{{part.x, part.y}, {part.right(), part.y}, {part.right(), part.bottom()}, {part.x, part.bottom()}};
+    for (Point& corner : outline) {
+        corner = quad.matrix.map(corner);
+    }
+    cutOff(outline, &Point::x, piece.x, -1);
+    cutOff(outline, &Point::x, piece.right(), 1);
+    cutOff(outline, &Point::y, piece.y, -1);
+    cutOff(outline, &Point::y, piece.bottom(), 1);
+    return outline;
 }
 
 bool isSoftware(SDL_Renderer& renderer) {
@@ -43,67 +89,68 @@ Rect toRect(const SDL_Rect& pixels) {
 
 Blitter::Blitter(SDL_Renderer& renderer) : renderer_(renderer), software_(isSoftware(renderer)) {}
 
-void Blitter::copy(SDL_Texture& texture, const SDL_Rect& part, const Rect& box, const Matrix& matrix,
-                   const Ink& ink) const {
-    SDL_SetTextureBlendMode(&texture, ink.blend);
-    if (software_ && keepsRightAngles(matrix)) {
-        const SDL_Color colour = colourOf(ink);
-        SDL_SetTextureColorMod(&texture, colour.r, colour.g, colour.b);
-        SDL_SetTextureAlphaMod(&texture, colour.a);
-        copyRectangle(texture, part, box, matrix);
-        return;
-    }
-    int width = 0;
-    int height = 0;
-    SDL_QueryTexture(&texture, nullptr, nullptr, &width, &height);
-    drawTriangles(&texture, Matrix{.a = 1.0 / width, .d = 1.0 / height}.map(toRect(part)), box, matrix, ink);
-}
-
-void Blitter::fill(const Rect& box, const Matrix& matrix, const Ink& ink) const {
-    SDL_SetRenderDrawBlendMode(&renderer_, ink.blend);
-    if (matrix.upright()) {
-        const SDL_Color colour = colourOf(ink);
-        const SDL_Rect area = snapped(matrix.map(box));
-        if (SDL_RectEmpty(&area) == SDL_FALSE) {
-            SDL_SetRenderDrawColor(&renderer_, colour.r, colour.g, colour.b, colour.a);
-            SDL_RenderFillRect(&renderer_, &area);
-        }
+void Blitter::draw(const Quad& quad, const SDL_Rect& clip, std::span<const SDL_Rect> pieces) const {
+    if (quad.texture != nullptr) {
+        SDL_SetTextureBlendMode(quad.texture, quad.blend);
     } else {
-        drawTriangles(nullptr, {}, box, matrix, ink);
+        SDL_SetRenderDrawBlendMode(&renderer_, quad.blend);
+    }
+    if (!software_) {
+        drawTriangles(quad, pieces);
+    } else if (quad.texture != nullptr ? keepsRightAngles(quad.matrix) : quad.matrix.upright()) {
+        SDL_RenderSetClipRect(&renderer_, &clip);
+        drawRectangle(quad);
+        SDL_RenderSetClipRect(&renderer_, nullptr);
+    } else {
+        drawTriangles(quad, std::span(&clip, 1));
     }
 }
 
-void Blitter::drawTriangles(SDL_Texture* texture, const Rect& part, const Rect& box, const Matrix& matrix,
-                            const Ink& ink) const {
-    const auto corner = [&](double across, double down) {
-        const auto of = [&](const Rect& rect) {
-            return Point{rect.x + across * rect.width, rect.y + down * rect.height};
-        };
-        const auto narrowed = [](Point point) {
-            return SDL_FPoint{static_cast<float>(point.x), static_cast<float>(point.y)};
-        };
-        return SDL_Vertex{narrowed(matrix.map(of(box))), colourOf(ink), narrowed(of(part))};
-    };
-    const std::array corners{corner(0, 0), corner(1, 0), corner(1, 1), corner(0, 1)};
-    constexpr std::array order{0, 1, 2, 0, 2, 3};
-    SDL_RenderGeometry(&renderer_, texture, corners.data(), corners.size(), order.data(), order.size());
+void Blitter::drawTriangles(const Quad& quad, std::span<const SDL_Rect> pieces) const {
+    int width = 1;
+    int height = 1;
+    if (quad.texture != nullptr) {
+        SDL_QueryTexture(quad.texture, nullptr, nullptr, &width, &height);
+    }
+    const Matrix toTexture = Matrix{.a = 1.0 / width, .d = 1.0 / height} * quad.matrix.inverted();
+    const SDL_Color colour = colourOf(quad);
+    std::vector<SDL_Vertex> corners;
+    for (const SDL_Rect& piece : pieces) {
+        const Polygon outline = outlineWithin(quad, toRect(piece));
+        for (std::size_t i = 2; i < outline.size(); ++i) {
+            for (const Point corner : {outline.front(), outline[i - 1], outline[i]}) {
+                corners.push_back({narrowed(corner), colour, narrowed(withinTexture(toTexture.map(corner)))});
+            }
+        }
+    }
+    SDL_RenderGeometry(&renderer_, quad.texture, corners.data(), static_cast<int>(corners.size()), nullptr, 0);
 }
 
-void Blitter::copyRectangle(SDL_Texture& texture, const SDL_Rect& part, const Rect& box, const Matrix& matrix) const {
-    const Point middle = matrix.map(box.centre());
-    const Size size{box.width * matrix.stretchX(), box.height * matrix.stretchY()};
+void Blitter::drawRectangle(const Quad& quad) const {
+    const Matrix& matrix = quad.matrix;
+    const Point middle = matrix.map(quad.part.centre());
+    const Size size{quad.part.width * matrix.stretchX(), quad.part.height * matrix.stretchY()};
     const SDL_Rect area = snapped({middle.x - size.width / 2, middle.y - size.height / 2, size.width, size.height});
     if (SDL_RectEmpty(&area) == SDL_TRUE) {
         return;
     }
+    const SDL_Color colour = colourOf(quad);
+    if (quad.texture == nullptr) {
+        SDL_SetRenderDrawColor(&renderer_, colour.r, colour.g, colour.b, colour.a);
+        SDL_RenderFillRect(&renderer_, &area);
+        return;
+    }
+    SDL_SetTextureColorMod(quad.texture, colour.r, colour.g, colour.b);
+    SDL_SetTextureAlphaMod(quad.texture, colour.a);
+    const SDL_Rect part = snapped(quad.part);
     if (!matrix.upright()) {
         const double degrees = std::atan2(matrix.b, matrix.a) * 180 / std::numbers::pi;
         const bool mirrored = matrix.a * matrix.d < matrix.b * matrix.c;
-        SDL_RenderCopyEx(&renderer_, &texture, &part, &area, degrees, nullptr, flipping(false, mirrored));
+        SDL_RenderCopyEx(&renderer_, quad.texture, &part, &area, degrees, nullptr, flipping(false, mirrored));
     } else if (matrix.a < 0 || matrix.d < 0) {
-        SDL_RenderCopyEx(&renderer_, &texture, &part, &area, 0, nullptr, flipping(matrix.a < 0, matrix.d < 0));
+        SDL_RenderCopyEx(&renderer_, quad.texture, &part, &area, 0, nullptr, flipping(matrix.a < 0, matrix.d < 0));
     } else {
-        SDL_RenderCopy(&renderer_, &texture, &part, &area);
+        SDL_RenderCopy(&renderer_, quad.texture, &part, &area);
     }
 }
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "host/Sdl.h"
-#include "platform/Colour.h"
-#include "platform/Geometry.h"
+#include "host/canvas/Quad.h"
+
+#include <span>
 
 namespace quellory {
 
@@ -10,28 +10,18 @@ namespace quellory {
 SDL_Rect snapped(const Rect& rect);
 Rect toRect(const SDL_Rect& pixels);
 
-/// Puts a part of a texture on the renderer's target under any matrix. A graphics card takes every
-/// such quad as two triangles; the software renderer filters only rectangles, so it gets those where it can.
+/// Puts quads on the renderer's target. A graphics card takes just the pieces that show, as triangles;
+/// the software renderer filters only rectangles, so it gets the whole quad as one where it can.
 class Blitter {
 public:
-    struct Ink {
-        /// Multiplies the texture's colours.
-        Colour colour;
-        double alpha;
-        SDL_BlendMode blend;
-    };
-
     explicit Blitter(SDL_Renderer& renderer);
 
-    SDL_Renderer& renderer() const { return renderer_; }
-    /// `matrix` takes `box` to the target's pixels.
-    void copy(SDL_Texture& texture, const SDL_Rect& part, const Rect& box, const Matrix& matrix, const Ink& ink) const;
-    void fill(const Rect& box, const Matrix& matrix, const Ink& ink) const;
+    /// Draws the quad in all of `pieces`, and nowhere outside `clip`.
+    void draw(const Quad& quad, const SDL_Rect& clip, std::span<const SDL_Rect> pieces) const;
 
 private:
-    void drawTriangles(SDL_Texture* texture, const Rect& part, const Rect& box, const Matrix& matrix,
-                       const Ink& ink) const;
-    void copyRectangle(SDL_Texture& texture, const SDL_Rect& part, const Rect& box, const Matrix& matrix) const;
+    void drawTriangles(const Quad& quad, std::span<const SDL_Rect> pieces) const;
+    void drawRectangle(const Quad& quad) const;
 
     SDL_Renderer& renderer_;
     bool software_;

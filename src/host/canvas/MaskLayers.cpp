@@ -32,22 +32,29 @@ Pixel over(Pixel below, Pixel content, int strength) {
 
 MaskLayers::MaskLayers(SDL_Renderer& renderer, int width, int height)
     : renderer_(&renderer), width_(width), height_(height), content_(makeLayer(renderer, width, height)),
-      mask_(makeLayer(renderer, width, height)) {}
+      mask_(makeLayer(renderer, width, height)),
+      blends_(setBlending(*mask_, SDL_BLENDFACTOR_ZERO, SDL_BLENDFACTOR_SRC_ALPHA) &&
+              setBlending(*content_, SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA)) {}
 
-void MaskLayers::combineOnto(SDL_Texture* target, const SDL_Rect& area) const {
-    if (!setBlending(*mask_, SDL_BLENDFACTOR_ZERO, SDL_BLENDFACTOR_SRC_ALPHA) ||
-        !setBlending(*content_, SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA)) {
-        combineByHand(target, area);
-        return;
+void MaskLayers::applyMask(const SDL_Rect& area) const {
+    if (blends_) {
+        const SDL_Rect used{0, 0, area.w, area.h};
+        SDL_SetRenderTarget(renderer_, content_.get());
+        SDL_RenderCopy(renderer_, mask_.get(), &used, &used);
     }
-    const SDL_Rect used{0, 0, area.w, area.h};
-    SDL_SetRenderTarget(renderer_, content_.get());
-    SDL_RenderCopy(renderer_, mask_.get(), &used, &used);
-    SDL_SetRenderTarget(renderer_, target);
-    SDL_RenderCopy(renderer_, content_.get(), &used, &area);
 }
 
-void MaskLayers::combineByHand(SDL_Texture* target, const SDL_Rect& area) const {
+void MaskLayers::layOver(const SDL_Rect& area) const {
+    if (blends_) {
+        const SDL_Rect used{0, 0, area.w, area.h};
+        SDL_RenderCopy(renderer_, content_.get(), &used, &area);
+    } else {
+        combineByHand(area);
+    }
+}
+
+void MaskLayers::combineByHand(const SDL_Rect& area) const {
+    SDL_Texture* const target = SDL_GetRenderTarget(renderer_);
     const auto read = [this](SDL_Texture* texture, const SDL_Rect& part) {
         SDL_SetRenderTarget(renderer_, texture);
         return Pixels(*renderer_, part);

@@ -13,18 +13,22 @@ public:
     bool holds(const SDL_Rect& area) const { return area.w <= width_ && area.h <= height_; }
     SDL_Texture& content() const { return *content_; }
     SDL_Texture& mask() const { return *mask_; }
-    /// Lays the masked content, from the layers' top left corner, over `area` of `target`, which is
-    /// the renderer's target afterwards.
-    void combineOnto(SDL_Texture* target, const SDL_Rect& area) const;
+    /// Thins out the content by the mask, in as much of the layers' top left corner as `area` is large.
+    /// It changes the renderer's target.
+    void applyMask(const SDL_Rect& area) const;
+    /// Then lays that corner over `area` of the renderer's target.
+    void layOver(const SDL_Rect& area) const;
 
 private:
-    void combineByHand(SDL_Texture* target, const SDL_Rect& area) const;
+    void combineByHand(const SDL_Rect& area) const;
 
     SDL_Renderer* renderer_;
     int width_;
     int height_;
     Texture content_;
     Texture mask_;
+    /// The software renderer cannot blend in the ways that a mask needs.
+    bool blends_;
 };
 
 } // namespace quellory

@@ -1,6 +1,7 @@
 #include "host/canvas/SdlCanvas.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace quellory {
 namespace {
@@ -25,16 +26,15 @@ double leftEdge(const Rect& box, double width, Align align) {
 } // namespace
 
 SdlCanvas::SdlCanvas(SDL_Renderer& renderer, BakedArtwork& artwork)
-    : renderer_(renderer), artwork_(artwork), blitter_(renderer), sprites_(blitter_, artwork.fonts()) {}
+    : renderer_(renderer), artwork_(artwork), blitter_(renderer), sprites_(renderer, artwork.fonts()) {}
 
 void SdlCanvas::render(Stage& stage, const SDL_Rect& viewport) {
     sprites_.sweep();
     const Rect screen = toRect(viewport);
-    aimAt({.fromStage = Matrix::placing({screen.x, screen.y}, screen.width / STAGE_AREA.width,
-                                        screen.height / STAGE_AREA.height, 0),
-           .clip = viewport});
-    clear(SDL_ALPHA_OPAQUE);
-    stage.draw(*this);
+    const Matrix fromStage =
+        Matrix::placing({screen.x, screen.y}, screen.width / STAGE_AREA.width, screen.height / STAGE_AREA.height, 0);
+    drawOn(nullptr, viewport, fromStage, [&] { stage.draw(*this); });
+    spareLayers_.splice(spareLayers_.end(), takenLayers_);
 }
 
 void SdlCanvas::prepareAhead() {
@@ -49,7 +49,7 @@ void SdlCanvas::prepareAhead() {
 
 void SdlCanvas::drawImage(const Image& image, const Rect& box, double border, const Paint& paint) {
     if (shows(box, paint)) {
-        sprites_.of(dynamic_cast<const Bitmap&>(image)).draw(box, image.size(), border, inPixels(paint));
+        sprites_.of(dynamic_cast<const Bitmap&>(image)).draw(*target_.list, box, image.size(), border, inPixels(paint));
     }
 }
 
@@ -70,24 +70,25 @@ void SdlCanvas::drawLine(std::string_view line, const TextStyle& style, const Re
         sharp.matrix =
             Matrix::shifting(std::round(corner.x) - corner.x, std::round(corner.y) - corner.y) * sharp.matrix;
     }
-    sprite.draw(place, size, 0, sharp);
+    sprite.draw(*target_.list, place, size, 0, sharp);
 }
 
 void SdlCanvas::fill(const Rect& box, Colour colour, const Paint& paint) {
     if (shows(box, paint)) {
         const SDL_BlendMode covering = paint.alpha >= 1 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
-        blitter_.fill(box, inPixels(paint).matrix,
-                      {colour.towards(paint.tint.colour, paint.tint.amount), paint.alpha,
-                       paint.additive ? SDL_BLENDMODE_ADD : covering});
+        target_.list->add({.part = box,
+                           .matrix = inPixels(paint).matrix,
+                           .colour = colour.towards(paint.tint.colour, paint.tint.amount),
+                           .alpha = paint.alpha,
+                           .blend = paint.additive ? SDL_BLENDMODE_ADD : covering});
     }
 }
 
 void SdlCanvas::drawClipped(const Rect& stageArea, const Drawing& content) {
-    const Target outer = target_;
     if (const SDL_Rect clip = showing(stageArea); SDL_RectEmpty(&clip) == SDL_FALSE) {
-        aimAt({outer.texture, outer.fromStage, clip});
+        const SDL_Rect outer = std::exchange(target_.list->clip, clip);
         content();
-        aimAt(outer);
+        target_.list->clip = outer;
     }
 }
 
@@ -96,29 +97,24 @@ void SdlCanvas::drawMasked(const Rect& stageArea, const Drawing& content, const 
     if (SDL_RectEmpty(&area) == SDL_TRUE) {
         return;
     }
-    const Target outer = target_;
-    const auto drawOn = [&](SDL_Texture& layer, const Drawing& drawing) {
-        aimAt({&layer, Matrix::shifting(-area.x, -area.y) * outer.fromStage, {0, 0, area.w, area.h}});
-        clear(SDL_ALPHA_TRANSPARENT);
-        drawing();
-    };
-    MaskLayers layers = takeLayers(area);
-    drawOn(layers.content(), content);
-    drawOn(layers.mask(), mask);
-    layers.combineOnto(outer.texture, area);
-    aimAt(outer);
-    spareLayers_.push_back(std::move(layers));
+    const MaskLayers& layers = takeLayers(area);
+    const Matrix fromStage = Matrix::shifting(-area.x, -area.y) * target_.fromStage;
+    drawOn(&layers.mask(), {0, 0, area.w, area.h}, fromStage, mask);
+    drawOn(&layers.content(), {0, 0, area.w, area.h}, fromStage, content);
+    layers.applyMask(area);
+    target_.list->add([&layers, area] { layers.layOver(area); });
 }
 
-void SdlCanvas::aimAt(const Target& target) {
-    target_ = target;
-    SDL_SetRenderTarget(&renderer_, target.texture);
-    SDL_RenderSetClipRect(&renderer_, &target.clip);
-}
+void SdlCanvas::drawOn(SDL_Texture* texture, const SDL_Rect& area, const Matrix& fromStage, const Drawing& drawing) {
+    DrawList list(area);
+    const Target outer = std::exchange(target_, {&list, fromStage});
+    drawing();
+    target_ = outer;
 
-void SdlCanvas::clear(Uint8 alpha) {
-    SDL_SetRenderDrawColor(&renderer_, 0, 0, 0, alpha);
+    SDL_SetRenderTarget(&renderer_, texture);
+    SDL_SetRenderDrawColor(&renderer_, 0, 0, 0, texture == nullptr ? SDL_ALPHA_OPAQUE : SDL_ALPHA_TRANSPARENT);
     SDL_RenderClear(&renderer_);
+    list.draw(blitter_);
 }
 
 Paint SdlCanvas::inPixels(Paint paint) const {
@@ -127,7 +123,7 @@ Paint SdlCanvas::inPixels(Paint paint) const {
 }
 
 SDL_Rect SdlCanvas::showing(const Rect& stageArea) const {
-    return snapped(target_.fromStage.map(stageArea).intersected(toRect(target_.clip)));
+    return snapped(target_.fromStage.map(stageArea).intersected(toRect(target_.list->clip)));
 }
 
 bool SdlCanvas::shows(const Rect& box, const Paint& paint) const {
@@ -135,16 +131,15 @@ bool SdlCanvas::shows(const Rect& box, const Paint& paint) const {
     return SDL_RectEmpty(&area) == SDL_FALSE;
 }
 
-MaskLayers SdlCanvas::takeLayers(const SDL_Rect& area) {
+const MaskLayers& SdlCanvas::takeLayers(const SDL_Rect& area) {
     const auto spare = std::ranges::find_if(spareLayers_, [&](const MaskLayers& layers) { return layers.holds(area); });
     if (spare == spareLayers_.end()) {
         // Sizes go in steps, so that an area that keeps growing does not leave layers behind on every frame.
         constexpr int step = 128;
-        return {renderer_, (area.w / step + 1) * step, (area.h / step + 1) * step};
+        return takenLayers_.emplace_back(renderer_, (area.w / step + 1) * step, (area.h / step + 1) * step);
     }
-    MaskLayers layers = std::move(*spare);
-    spareLayers_.erase(spare);
-    return layers;
+    takenLayers_.splice(takenLayers_.end(), spareLayers_, spare);
+    return takenLayers_.back();
 }
 
 } // namespace quellory

@@ -5,6 +5,8 @@
 #include "host/pictures/BakedArtwork.h"
 #include "platform/display/Stage.h"
 
+#include <list>
+
 namespace quellory {
 
 /// Draws the stage with an SDL renderer, be it the window's or one that paints into memory. It owns
@@ -26,26 +28,27 @@ public:
     void drawMasked(const Rect& stageArea, const Drawing& content, const Drawing& mask) override;
 
 private:
-    /// What is being drawn on: the screen, which has no texture, or a layer.
+    /// What is being drawn on: the screen or a layer.
     struct Target {
-        SDL_Texture* texture = nullptr;
+        DrawList* list = nullptr;
         Matrix fromStage;
-        SDL_Rect clip{};
     };
 
-    void aimAt(const Target& target);
-    void clear(Uint8 alpha);
+    /// Clears `texture`, or the screen for none, and puts on `area` of it what `drawing` draws.
+    void drawOn(SDL_Texture* texture, const SDL_Rect& area, const Matrix& fromStage, const Drawing& drawing);
     Paint inPixels(Paint paint) const;
     /// The pixels of an area of the stage that lie within the clip.
     SDL_Rect showing(const Rect& stageArea) const;
     bool shows(const Rect& box, const Paint& paint) const;
-    MaskLayers takeLayers(const SDL_Rect& area);
+    const MaskLayers& takeLayers(const SDL_Rect& area);
 
     SDL_Renderer& renderer_;
     BakedArtwork& artwork_;
     Blitter blitter_;
     SpriteCache sprites_;
-    std::vector<MaskLayers> spareLayers_;
+    std::list<MaskLayers> spareLayers_;
+    /// Those that the frame under way has drawn on.
+    std::list<MaskLayers> takenLayers_;
     Target target_;
 };
 

@@ -42,23 +42,37 @@ std::array<Band, 3> bandsOf(double pixels, double natural, double border, double
 
 } // namespace
 
-Sprite::Sprite(const Blitter& blitter, std::function<Pixels()> source, int copies)
-    : blitter_(blitter), source_(std::move(source)) {
+Sprite::Sprite(SDL_Renderer& renderer, std::function<Pixels()> source, std::size_t copies)
+    : renderer_(renderer), source_(std::move(source)), mostCopies_(copies) {
+    // Quads point into the copies, so a late one must not move the others.
+    copies_.reserve(mostCopies_);
     Pixels pixels = source_();
     opaque_ = pixels.opaque();
-    for (int i = 0; i < copies; ++i) {
-        if (i > 0) {
-            pixels = pixels.halved();
-        }
-        if (!opaque_) {
-            pixels.bleedColours();
-        }
-        const Size size{static_cast<double>(pixels.width), static_cast<double>(pixels.height)};
-        copies_.push_back({size, pixels.visibleArea(), pixels.toTexture(blitter_.renderer())});
+    addCopy(pixels);
+    // An opaque picture is a scene: large, and shrunk only in a small window. Its halves can wait for that.
+    while (!opaque_ && copies_.size() < mostCopies_) {
+        pixels = pixels.halved();
+        addCopy(pixels);
     }
 }
 
-void Sprite::draw(const Rect& box, Size natural, double border, const Paint& paint) {
+void Sprite::addCopy(Pixels& pixels) {
+    if (!opaque_) {
+        pixels.bleedColours();
+    }
+    const Size size{static_cast<double>(pixels.width), static_cast<double>(pixels.height)};
+    copies_.push_back({size, pixels.visibleArea(), Coverage(pixels), pixels.toTexture(renderer_)});
+}
+
+Pixels Sprite::pixelsOfCopy(std::size_t index) const {
+    Pixels pixels = source_();
+    for (; index > 0; --index) {
+        pixels = pixels.halved();
+    }
+    return pixels;
+}
+
+void Sprite::draw(DrawList& list, const Rect& box, Size natural, double border, const Paint& paint) {
     const Size shown = border > 0 ? natural : Size{box.width, box.height};
     Copy& copy = copyFor(shown.width * paint.matrix.stretchX(), shown.height * paint.matrix.stretchY());
     const SDL_Rect& visible = copy.visibleArea;
@@ -67,7 +81,7 @@ void Sprite::draw(const Rect& box, Size natural, double border, const Paint& pai
         for (const Band& wholeColumn : bandsOf(copy.size.width, natural.width, border, box.x, box.width)) {
             const Band column = wholeColumn.within(visible.x, visible.w);
             if (!row.empty() && !column.empty()) {
-                drawPart(copy, {column.first, row.first, column.end - column.first, row.end - row.first},
+                drawPart(list, copy, {column.first, row.first, column.end - column.first, row.end - row.first},
                          {column.from, row.from, column.to - column.from, row.to - row.from}, paint);
             }
         }
@@ -76,6 +90,11 @@ void Sprite::draw(const Rect& box, Size natural, double border, const Paint& pai
 
 /// The smallest copy that need not be enlarged. Filtering shrinks well by up to a half.
 Sprite::Copy& Sprite::copyFor(double widthInPixels, double heightInPixels) {
+    while (copies_.size() < mostCopies_ && copies_.back().size.width >= 2 * widthInPixels &&
+           copies_.back().size.height >= 2 * heightInPixels) {
+        Pixels pixels = pixelsOfCopy(copies_.size());
+        addCopy(pixels);
+    }
     const auto found = std::find_if(copies_.rbegin(), copies_.rend(), [&](const Copy& copy) {
         return copy.size.width >= widthInPixels && copy.size.height >= heightInPixels;
     });
@@ -84,21 +103,20 @@ Sprite::Copy& Sprite::copyFor(double widthInPixels, double heightInPixels) {
 
 SDL_Texture& Sprite::silhouetteOf(Copy& copy) {
     if (!copy.silhouette) {
-        Pixels pixels = source_();
-        for (const Copy* larger = copies_.data(); larger != &copy; ++larger) {
-            pixels = pixels.halved();
-        }
+        Pixels pixels = pixelsOfCopy(&copy - copies_.data());
         pixels.whiten();
-        copy.silhouette = pixels.toTexture(blitter_.renderer());
+        copy.silhouette = pixels.toTexture(renderer_);
     }
     return *copy.silhouette;
 }
 
-void Sprite::drawPart(Copy& copy, const SDL_Rect& part, const Rect& box, const Paint& paint) {
+void Sprite::drawPart(DrawList& list, Copy& copy, const SDL_Rect& part, const Rect& box, const Paint& paint) {
     const bool covers = opaque_ && paint.alpha >= 1 && paint.matrix.upright();
     const SDL_BlendMode blend = paint.additive ? SDL_BLENDMODE_ADD : covers ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
+    const Matrix matrix = paint.matrix * Matrix::placing({box.x, box.y}, box.width / part.w, box.height / part.h, 0) *
+                          Matrix::shifting(-part.x, -part.y);
     const auto put = [&](SDL_Texture& texture, Colour colour, SDL_BlendMode mode) {
-        blitter_.copy(texture, part, box, paint.matrix, {colour, paint.alpha, mode});
+        list.add({&texture, &copy.coverage, toRect(part), matrix, colour, paint.alpha, mode});
     };
     const double amount = std::clamp(paint.tint.amount, 0.0, 1.0);
     const Colour added = BLACK.towards(paint.tint.colour, amount);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "host/canvas/Blitter.h"
+#include "host/canvas/DrawList.h"
 #include "host/pictures/Pixels.h"
 #include "platform/display/Canvas.h"
 
@@ -12,29 +12,33 @@ namespace quellory {
 /// twins of them. The pixels themselves are not kept: it asks its source again if it needs them.
 class Sprite {
 public:
-    /// Has `copies` textures, each half as wide as the one before.
-    Sprite(const Blitter& blitter, std::function<Pixels()> source, int copies);
+    /// Has up to `copies` textures, each half as wide as the one before.
+    Sprite(SDL_Renderer& renderer, std::function<Pixels()> source, std::size_t copies);
 
     /// In pixels.
     Size size() const { return copies_.front().size; }
     /// Stretches the picture over `box`, but for `border` units at each edge; at its own size it is
     /// `natural` units large. The paint's matrix leads to the target's pixels.
-    void draw(const Rect& box, Size natural, double border, const Paint& paint);
+    void draw(DrawList& list, const Rect& box, Size natural, double border, const Paint& paint);
 
 private:
     struct Copy {
         Size size;
         SDL_Rect visibleArea;
+        Coverage coverage;
         Texture picture;
         Texture silhouette;
     };
 
+    void addCopy(Pixels& pixels);
+    Pixels pixelsOfCopy(std::size_t index) const;
     Copy& copyFor(double widthInPixels, double heightInPixels);
     SDL_Texture& silhouetteOf(Copy& copy);
-    void drawPart(Copy& copy, const SDL_Rect& part, const Rect& box, const Paint& paint);
+    void drawPart(DrawList& list, Copy& copy, const SDL_Rect& part, const Rect& box, const Paint& paint);
 
-    const Blitter& blitter_;
+    SDL_Renderer& renderer_;
     std::function<Pixels()> source_;
+    std::size_t mostCopies_;
     std::vector<Copy> copies_;
     bool opaque_ = false;
 };

@@ -17,7 +17,7 @@ Sprite& SpriteCache::of(const Bitmap& bitmap) {
     if (found == pictures_.end() || found->second.bitmap.expired()) {
         pictures_.erase(&bitmap);
         Sprite sprite(
-            blitter_, [&bitmap] { return bitmap.pixels(); }, COPIES_OF_A_PICTURE);
+            renderer_, [&bitmap] { return bitmap.pixels(); }, COPIES_OF_A_PICTURE);
         found = pictures_.emplace(&bitmap, PictureEntry{bitmap.weak_from_this(), std::move(sprite)}).first;
     }
     return found->second.sprite;
@@ -30,7 +30,7 @@ Sprite& SpriteCache::of(std::string_view line, const TextStyle& style, double de
         const auto paint = [this, text = std::string(line), style, density] {
             return paintLine(fonts_, text, style, density);
         };
-        found = lines_.emplace(key, LineEntry{Sprite(blitter_, paint, 1)}).first;
+        found = lines_.emplace(key, LineEntry{Sprite(renderer_, paint, 1)}).first;
     }
     found->second.idleFrames = 0;
     return found->second.sprite;

@@ -12,7 +12,7 @@ namespace quellory {
 /// line of text's for as long as it keeps being drawn.
 class SpriteCache {
 public:
-    SpriteCache(const Blitter& blitter, Fonts& fonts) : blitter_(blitter), fonts_(fonts) {}
+    SpriteCache(SDL_Renderer& renderer, Fonts& fonts) : renderer_(renderer), fonts_(fonts) {}
 
     Sprite& of(const Bitmap& bitmap);
     Sprite& of(std::string_view line, const TextStyle& style, double density);
@@ -29,7 +29,7 @@ private:
         int idleFrames = 0;
     };
 
-    const Blitter& blitter_;
+    SDL_Renderer& renderer_;
     Fonts& fonts_;
     std::unordered_map<const Bitmap*, PictureEntry> pictures_;
     std::map<std::tuple<std::string, TextStyle, double>, LineEntry> lines_;

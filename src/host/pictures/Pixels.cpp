@@ -42,8 +42,10 @@ void bleed(Pixel from, Pixel& to) {
 Pixels::Pixels(int width, int height) : width(width), height(height), all(static_cast<std::size_t>(width) * height) {}
 
 Pixels::Pixels(SDL_Surface& surface) : Pixels(surface.w, surface.h) {
-    const Surface converted(orThrow(SDL_ConvertSurfaceFormat(&surface, FORMAT, 0), "convert a picture"));
-    SDL_ConvertPixels(width, height, FORMAT, converted->pixels, converted->pitch, FORMAT, all.data(), pitch());
+    const Surface own(orThrow(SDL_CreateRGBSurfaceWithFormatFrom(all.data(), width, height, 0, pitch(), FORMAT),
+                              "convert a picture"));
+    SDL_SetSurfaceBlendMode(&surface, SDL_BLENDMODE_NONE);
+    SDL_BlitSurface(&surface, nullptr, own.get(), nullptr);
 }
 
 Pixels::Pixels(SDL_Renderer& renderer, const SDL_Rect& area) : Pixels(area.w, area.h) {

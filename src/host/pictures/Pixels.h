@@ -23,6 +23,7 @@ struct Pixels {
 
     /// All transparent.
     Pixels(int width, int height);
+    /// Leaves the surface set not to blend.
     explicit Pixels(SDL_Surface& surface);
     /// Reads back a part of what the renderer is drawing on.
     Pixels(SDL_Renderer& renderer, const SDL_Rect& area);

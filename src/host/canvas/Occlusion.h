@@ -1,0 +1,23 @@
+#pragma once
+
+#include "host/canvas/Quad.h"
+
+namespace quellory {
+
+/// Finds out which parts of a frame's quads can be seen. It divides the target into small cells and is
+/// shown the quads from front to back: a quad is needed in a cell unless it is clear there, or one in
+/// front of it was solid there.
+class Occlusion {
+public:
+    /// `target` has its corner at the origin or beyond.
+    explicit Occlusion(const SDL_Rect& target);
+
+    /// The rectangles within `clip`, none overlapping, in which the quad must be drawn.
+    std::vector<SDL_Rect> piecesOf(const Quad& quad, const SDL_Rect& clip);
+
+private:
+    int columns_;
+    std::vector<bool> hidden_;
+};
+
+} // namespace quellory

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "host/canvas/Coverage.h"
+#include "platform/Colour.h"
+
+namespace quellory {
+
+/// A part of a texture, or a plain colour, laid on the target under any matrix. Everything on the
+/// stage comes down to these.
+struct Quad {
+    /// Without one, the quad is filled with its colour.
+    SDL_Texture* texture = nullptr;
+    /// The texture's.
+    const Coverage* coverage = nullptr;
+    /// In the texture's pixels.
+    Rect part;
+    /// Takes `part` to the target's pixels.
+    Matrix matrix;
+    /// Multiplies the texture's colours.
+    Colour colour;
+    double alpha = 1;
+    SDL_BlendMode blend = SDL_BLENDMODE_BLEND;
+};
+
+} // namespace quellory
