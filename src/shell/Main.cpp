@@ -13,8 +13,9 @@ constexpr Duration TOAST_TIME = 2500ms;
 } // namespace
 
 Main::Main(Stage& stage, const Services& services)
-    : DisplayObject(stage, "Main"), services_(services),
-      profile_(services.store), context_{*this, services_, profile_, run_, add<adManager>(services_, profile_, *this)} {
+    : DisplayObject(stage, "Main"), services_(services), profile_(services.store),
+      uiPictures_(stage.artwork().picturesIn("ui")), context_{*this, services_, profile_, run_,
+                                                              add<adManager>(services_, profile_, *this)} {
     profile_.piggyAmount.saveIfAbsent(0);
     if (!profile_.adStatus.get()) {
         loadLocation(context_);

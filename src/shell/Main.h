@@ -42,6 +42,8 @@ private:
     Services services_;
     Profile profile_;
     RunState run_;
+    /// What pop-ups are made of. Held for the whole run, so that they open without a hitch.
+    Images uiPictures_;
     ShellContext context_;
     AdPacing pacing_{context_};
     Boosts boosts_{context_};

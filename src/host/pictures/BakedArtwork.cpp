@@ -47,6 +47,17 @@ std::shared_ptr<const Image> BakedArtwork::picture(const std::string& name) {
     return bitmap;
 }
 
+Images BakedArtwork::picturesIn(const std::string& folder) {
+    Images images;
+    std::error_code noSuchFolder;
+    for (const auto& file : std::filesystem::directory_iterator(folder_ / folder, noSuchFolder)) {
+        if (file.path().extension() == ".png") {
+            images.push_back(picture(folder + "/" + file.path().stem().string()));
+        }
+    }
+    return images;
+}
+
 double BakedArtwork::lineWidth(std::string_view line, const TextStyle& style) {
     return fonts_.named(style.font).width(line) * style.size + 2 * style.outline;
 }

@@ -17,6 +17,7 @@ public:
         : folder_(assets / "pictures"), fonts_(assets / "fonts") {}
 
     std::shared_ptr<const Image> picture(const std::string& name) override;
+    Images picturesIn(const std::string& folder) override;
     double lineWidth(std::string_view line, const TextStyle& style) override;
 
     Fonts& fonts() { return fonts_; }

@@ -1,5 +1,6 @@
 #include "machines/features/BonusRound.h"
 
+#include "platform/display/Stage.h"
 #include "platform/display/TextField.h"
 
 namespace quellory {
@@ -14,6 +15,10 @@ constexpr int ROUNDS_PER_INTERSTITIAL = 2;
 std::string multiplierLabel(int multiplier) {
     return std::to_string(multiplier) + "x";
 }
+
+BonusRound::BonusRound(slotMachine& machine, Intro intro)
+    : machine_(machine), intro_(std::move(intro)), commonPictures_(machine.stage().artwork().picturesIn("bonus")),
+      themedPictures_(machine.stage().artwork().picturesIn(machine.cabinet().definition.picture("bonus"))) {}
 
 std::string BonusRound::promiseOf(int topMultiplier) {
     return "Win up to " + multiplierLabel(topMultiplier) + " your bet!";

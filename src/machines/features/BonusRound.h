@@ -22,7 +22,7 @@ protected:
         Duration time = 3s;
     };
 
-    BonusRound(slotMachine& machine, Intro intro) : machine_(machine), intro_(std::move(intro)) {}
+    BonusRound(slotMachine& machine, Intro intro);
 
     static std::string promiseOf(int topMultiplier);
     slotMachine& machine() const { return machine_; }
@@ -44,6 +44,9 @@ private:
 
     slotMachine& machine_;
     Intro intro_;
+    /// Held from the start, so that the bonus opens without a hitch.
+    Images commonPictures_;
+    Images themedPictures_;
     /// Rounds opened since this visit's last interstitial.
     int spinWheelCount_ = 0;
 };

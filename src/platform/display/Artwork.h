@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace quellory {
 
@@ -17,6 +18,8 @@ public:
     /// In stage units.
     virtual Size size() const = 0;
 };
+
+using Images = std::vector<std::shared_ptr<const Image>>;
 
 enum class Align { left, centre, right };
 
@@ -38,7 +41,7 @@ struct TextStyle {
 /// The distance between two lines of text, as a multiple of the font size.
 inline constexpr double LINE_SPACING = 1.2;
 
-/// The baked pictures and the fonts. Both calls are cheap and work without a display; they throw
+/// The baked pictures and the fonts. The calls are cheap and work without a display; they throw
 /// AssetError for a picture or font that is not there.
 class Artwork {
 public:
@@ -46,6 +49,8 @@ public:
 
     /// `name` is a path under the pictures folder, without the ending.
     virtual std::shared_ptr<const Image> picture(const std::string& name) = 0;
+    /// All pictures of one folder. Whoever holds them has them ready for the frame in which they first show.
+    virtual Images picturesIn(const std::string& folder) = 0;
     /// The width of one line of UTF-8 text, outline included.
     virtual double lineWidth(std::string_view line, const TextStyle& style) = 0;
 };
