@@ -4,6 +4,8 @@
 #include "host/pictures/Bitmap.h"
 #include "host/text/Fonts.h"
 
+#include <map>
+
 #include <tuple>
 
 namespace quellory {

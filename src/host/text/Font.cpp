@@ -5,14 +5,16 @@
 #include <algorithm>
 #include <bit>
 #include <cmath>
+#include <utility>
 
 namespace quellory {
 namespace {
 
 /// Large enough that whole pixels measure a letter well.
 constexpr double RULER_SIZE = 1000;
-/// Resizing the window asks for ever new sizes, and each keeps a file open.
-constexpr std::size_t MOST_OPEN_SIZES = 24;
+/// Sizes are whole points, so a low resolution is the way to fractions of a pixel.
+constexpr int POINTS_PER_PIXEL = 4;
+constexpr unsigned DOTS_PER_INCH = 72 / POINTS_PER_PIXEL;
 
 std::u32string codePoints(std::string_view utf8) {
     constexpr unsigned bitsOfFollower = 6;
@@ -38,7 +40,12 @@ int heightOf(TTF_Font& face, char32_t letter) {
 
 } // namespace
 
-Font::Font(std::filesystem::path file) : file_(std::move(file)), ruler_(open(RULER_SIZE)) {}
+Font::Font(const std::filesystem::path& file) : face_(TTF_OpenFont(file.c_str(), 1)) {
+    if (!face_) {
+        throw AssetError("missing font " + file.string());
+    }
+    TTF_SetFontHinting(face_.get(), TTF_HINTING_LIGHT_SUBPIXEL);
+}
 
 double Font::width(std::string_view line) {
     double sum = 0;
@@ -46,7 +53,7 @@ double Font::width(std::string_view line) {
         const auto [entry, isNew] = advances_.try_emplace(letter);
         if (isNew) {
             int advance = 0;
-            TTF_GlyphMetrics32(ruler_.get(), letter, nullptr, nullptr, nullptr, nullptr, &advance);
+            TTF_GlyphMetrics32(&faceAt(RULER_SIZE), letter, nullptr, nullptr, nullptr, nullptr, &advance);
             entry->second = advance / RULER_SIZE;
         }
         sum += entry->second;
@@ -67,27 +74,12 @@ Font::Letters Font::render(const std::string& line, double pixelSize) {
     return {surface ? Pixels(*surface) : Pixels(1, 1), baseline - heightOf(face, 'H'), baseline};
 }
 
-Font::Face Font::open(double pixelSize) const {
-    // Sizes are whole points, so a low resolution is the way to fractions of a pixel.
-    constexpr int pointsPerPixel = 4;
-    constexpr unsigned dotsPerInch = 72 / pointsPerPixel;
-    const int points = std::max(static_cast<int>(std::lround(pixelSize * pointsPerPixel)), pointsPerPixel);
-    Face face(TTF_OpenFontDPI(file_.c_str(), points, dotsPerInch, dotsPerInch));
-    if (!face) {
-        throw AssetError("missing font " + file_.string());
-    }
-    TTF_SetFontHinting(face.get(), TTF_HINTING_LIGHT_SUBPIXEL);
-    return face;
-}
-
 TTF_Font& Font::faceAt(double pixelSize) {
-    if (!faces_.contains(pixelSize)) {
-        if (faces_.size() == MOST_OPEN_SIZES) {
-            faces_.clear();
-        }
-        faces_.emplace(pixelSize, open(pixelSize));
+    const int points = std::max(static_cast<int>(std::lround(pixelSize * POINTS_PER_PIXEL)), POINTS_PER_PIXEL);
+    if (std::exchange(points_, points) != points) {
+        TTF_SetFontSizeDPI(face_.get(), points, DOTS_PER_INCH, DOTS_PER_INCH);
     }
-    return *faces_.at(pixelSize);
+    return *face_;
 }
 
 } // namespace quellory

@@ -5,7 +5,6 @@
 #include <SDL_ttf.h>
 
 #include <filesystem>
-#include <map>
 #include <string_view>
 #include <unordered_map>
 
@@ -23,22 +22,19 @@ public:
     };
 
     /// Throws AssetError if the file is no font.
-    explicit Font(std::filesystem::path file);
+    explicit Font(const std::filesystem::path& file);
 
     /// As a multiple of the font size.
     double width(std::string_view line);
     Letters render(const std::string& line, double pixelSize);
 
 private:
-    using Face = Owned<TTF_Font, TTF_CloseFont>;
-
-    Face open(double pixelSize) const;
     TTF_Font& faceAt(double pixelSize);
 
-    std::filesystem::path file_;
-    Face ruler_;
+    /// One face, resized as needed: a face for each size would hold the font's tables many times over.
+    Owned<TTF_Font, TTF_CloseFont> face_;
+    int points_ = 0;
     std::unordered_map<char32_t, double> advances_;
-    std::map<double, Face> faces_;
 };
 
 } // namespace quellory

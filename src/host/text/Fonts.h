@@ -2,6 +2,8 @@
 
 #include "host/text/Font.h"
 
+#include <map>
+
 namespace quellory {
 
 /// The fonts of one folder, each opened when it is first needed.
