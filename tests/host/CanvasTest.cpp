@@ -1,5 +1,5 @@
 #include "harness/Harness.h"
-#include "host/pictures/PixelImage.h"
+#include "host/pictures/Bitmap.h"
 #include "platform/display/Picture.h"
 #include "platform/display/ScrollWindow.h"
 
@@ -17,6 +17,17 @@ MATCHER_P(Is, rgb, "is about " + testing::PrintToString(Colour::hex(rgb))) {
     return std::abs(arg.red - wanted.red) <= tolerance && std::abs(arg.green - wanted.green) <= tolerance &&
            std::abs(arg.blue - wanted.blue) <= tolerance;
 }
+
+/// An image of a test's own making, at two pixels to the unit.
+class PaintedImage final : public Bitmap {
+public:
+    explicit PaintedImage(SDL_Surface& surface) : Bitmap(surface.w, surface.h), pixels_(surface) {}
+
+    Pixels pixels() const override { return pixels_; }
+
+private:
+    Pixels pixels_;
+};
 
 class Drawing : public testing::Test {
 protected:
@@ -37,7 +48,7 @@ protected:
             const SDL_Rect column{x, 0, 1, side};
             SDL_FillRect(surface.get(), &column, argb[x / run % argb.size()]);
         }
-        auto& picture = parent.add<Picture>(imageFromSurface(surface.get()));
+        auto& picture = parent.add<Picture>(std::make_shared<PaintedImage>(*surface));
         picture.moveTo({100, 100});
         return picture;
     }
