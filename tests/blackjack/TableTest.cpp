@@ -1,6 +1,7 @@
 #include "blackjack/blackJackGame.h"
 
 #include "harness/Harness.h"
+#include "harness/StackedDeck.h"
 #include "support/FakeShell.h"
 
 #include <gmock/gmock.h>
@@ -28,16 +29,7 @@ protected:
         table = game.stage().root().add<blackJackGame>(shell);
     }
 
-    void stackDeck(const Ranks& ranks) {
-        std::vector<CardRecord> left = Deck().cardArray();
-        std::vector<double> draws;
-        for (const int rank : ranks) {
-            const auto card = std::ranges::find(left, rank, &CardRecord::card);
-            draws.push_back((static_cast<double>(card - left.begin()) + 0.5) / static_cast<double>(left.size()));
-            left.erase(card);
-        }
-        game.loadDice(draws);
-    }
+    void stackDeck(const Ranks& ranks) { game.loadDice(drawsForRanks(ranks)); }
 
     void deal(const Ranks& ranks, Duration thenWait = 4s) {
         stackDeck(ranks);

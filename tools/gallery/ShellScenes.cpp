@@ -1,8 +1,6 @@
-#include "blackjack/Deck.h"
 #include "gallery/Scenes.h"
 #include "gallery/Visit.h"
-
-#include <algorithm>
+#include "harness/StackedDeck.h"
 
 namespace quellory::gallery {
 namespace {
@@ -24,17 +22,9 @@ void enterHighRollerRoom(Visit& visit) {
     visit.shoot("high-roller-lobby");
 }
 
-/// The ranks are the player's two, the up-card, the hole card, then all further cards.
 void deal(Visit& visit, const std::vector<int>& ranks) {
-    std::vector<CardRecord> left = Deck().cardArray();
-    std::vector<double> draws;
-    for (const int rank : ranks) {
-        const auto card = std::ranges::find(left, rank, &CardRecord::card);
-        draws.push_back((static_cast<double>(card - left.begin()) + 0.5) / static_cast<double>(left.size()));
-        left.erase(card);
-    }
     visit.waitFor("dealBtn");
-    visit.game.loadDice(draws);
+    visit.game.loadDice(drawsForRanks(ranks));
     visit.tap("dealBtn");
     visit.game.wait(4s);
 }
