@@ -29,8 +29,9 @@ SdlCanvas::SdlCanvas(SDL_Renderer& renderer, BakedArtwork& artwork)
     : renderer_(renderer), artwork_(artwork), blitter_(renderer), sprites_(renderer, artwork.fonts()) {}
 
 void SdlCanvas::render(Stage& stage, const SDL_Rect& viewport) {
-    sprites_.sweep();
     const Rect screen = toRect(viewport);
+    sprites_.setDensity(std::max(screen.width / STAGE_AREA.width, screen.height / STAGE_AREA.height));
+    sprites_.sweep();
     const Matrix fromStage =
         Matrix::placing({screen.x, screen.y}, screen.width / STAGE_AREA.width, screen.height / STAGE_AREA.height, 0);
     drawOn(nullptr, viewport, fromStage, [&] { stage.draw(*this); });
@@ -39,6 +40,8 @@ void SdlCanvas::render(Stage& stage, const SDL_Rect& viewport) {
 
 void SdlCanvas::prepareAhead() {
     const auto deadline = std::chrono::steady_clock::now() + PREPARING_TIME;
+    // The screen that went in this frame gives back its pictures before the next one takes more.
+    sprites_.forgetUnheld();
     while (const auto bitmap = artwork_.takeNewcomer()) {
         sprites_.of(*bitmap);
         if (std::chrono::steady_clock::now() >= deadline) {

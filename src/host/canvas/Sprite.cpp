@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 
 namespace quellory {
 namespace {
@@ -42,11 +43,11 @@ std::array<Band, 3> bandsOf(double pixels, double natural, double border, double
 
 } // namespace
 
-Sprite::Sprite(SDL_Renderer& renderer, std::function<Pixels()> source, std::size_t copies)
-    : renderer_(renderer), source_(std::move(source)), mostCopies_(copies) {
+Sprite::Sprite(SDL_Renderer& renderer, std::function<Pixels()> source, std::size_t copies, double scale)
+    : renderer_(renderer), source_(std::move(source)), mostCopies_(copies), scale_(scale) {
     // Quads point into the copies, so a late one must not move the others.
     copies_.reserve(mostCopies_);
-    Pixels pixels = source_();
+    Pixels pixels = largestPixels();
     opaque_ = pixels.opaque();
     addCopy(pixels);
     // An opaque picture is a scene: large, and shrunk only in a small window. Its halves can wait for that.
@@ -64,8 +65,17 @@ void Sprite::addCopy(Pixels& pixels) {
     copies_.push_back({size, pixels.visibleArea(), Coverage(pixels), pixels.toTexture(renderer_)});
 }
 
-Pixels Sprite::pixelsOfCopy(std::size_t index) const {
+Pixels Sprite::largestPixels() const {
     Pixels pixels = source_();
+    const auto scaled = [this](int side) { return std::max(1, static_cast<int>(std::ceil(side * scale_))); };
+    if (scaled(pixels.width) < pixels.width || scaled(pixels.height) < pixels.height) {
+        return pixels.shrunk(scaled(pixels.width), scaled(pixels.height));
+    }
+    return pixels;
+}
+
+Pixels Sprite::pixelsOfCopy(std::size_t index) const {
+    Pixels pixels = largestPixels();
     for (; index > 0; --index) {
         pixels = pixels.halved();
     }

@@ -12,8 +12,9 @@ namespace quellory {
 /// twins of them. The pixels themselves are not kept: it asks its source again if it needs them.
 class Sprite {
 public:
-    /// Has up to `copies` textures, each half as wide as the one before.
-    Sprite(SDL_Renderer& renderer, std::function<Pixels()> source, std::size_t copies);
+    /// Has up to `copies` textures, each half as wide as the one before. The largest is `scale` times
+    /// as wide as the source, which saves memory where the screen has fewer pixels than the picture.
+    Sprite(SDL_Renderer& renderer, std::function<Pixels()> source, std::size_t copies, double scale = 1);
 
     /// In pixels.
     Size size() const { return copies_.front().size; }
@@ -31,6 +32,7 @@ private:
     };
 
     void addCopy(Pixels& pixels);
+    Pixels largestPixels() const;
     Pixels pixelsOfCopy(std::size_t index) const;
     Copy& copyFor(double widthInPixels, double heightInPixels);
     SDL_Texture& silhouetteOf(Copy& copy);
@@ -39,6 +41,7 @@ private:
     SDL_Renderer& renderer_;
     std::function<Pixels()> source_;
     std::size_t mostCopies_;
+    double scale_;
     std::vector<Copy> copies_;
     bool opaque_ = false;
 };

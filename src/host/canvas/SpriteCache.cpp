@@ -2,6 +2,8 @@
 
 #include "host/text/Lettering.h"
 
+#include <cmath>
+
 namespace quellory {
 namespace {
 
@@ -10,17 +12,35 @@ constexpr int COPIES_OF_A_PICTURE = 4;
 /// Long enough for a blinking text, short enough that a count-up's amounts do not pile up.
 constexpr int MOST_IDLE_FRAMES = 45;
 
+/// A picture's share of its pixels goes up in these steps, so that a window which is being made
+/// larger does not have its pictures made anew in every frame.
+constexpr double SCALE_STEP = 1.0 / 8;
+
 } // namespace
+
+SpriteCache::SpriteCache(SDL_Renderer& renderer, Fonts& fonts) : renderer_(renderer), fonts_(fonts) {
+    // Until the first frame tells, the stage fills the renderer's height or width.
+    int width = 0;
+    int height = 0;
+    if (SDL_GetRendererOutputSize(&renderer, &width, &height) == 0 && width > 0 && height > 0) {
+        setDensity(std::min(width / STAGE_AREA.width, height / STAGE_AREA.height));
+    }
+}
 
 Sprite& SpriteCache::of(const Bitmap& bitmap) {
     auto found = pictures_.find(&bitmap);
-    if (found == pictures_.end() || found->second.bitmap.expired()) {
+    if (found == pictures_.end() || found->second.bitmap.expired() || found->second.scale < pictureScale_) {
         pictures_.erase(&bitmap);
         Sprite sprite(
-            renderer_, [&bitmap] { return bitmap.pixels(); }, COPIES_OF_A_PICTURE);
-        found = pictures_.emplace(&bitmap, PictureEntry{bitmap.weak_from_this(), std::move(sprite)}).first;
+            renderer_, [&bitmap] { return bitmap.pixels(); }, COPIES_OF_A_PICTURE, pictureScale_);
+        found =
+            pictures_.emplace(&bitmap, PictureEntry{bitmap.weak_from_this(), std::move(sprite), pictureScale_}).first;
     }
     return found->second.sprite;
+}
+
+void SpriteCache::setDensity(double pixelsPerUnit) {
+    pictureScale_ = std::min(std::ceil(pixelsPerUnit / Bitmap::PIXELS_PER_UNIT / SCALE_STEP) * SCALE_STEP, 1.0);
 }
 
 Sprite& SpriteCache::of(std::string_view line, const TextStyle& style, double density) {
@@ -36,8 +56,12 @@ Sprite& SpriteCache::of(std::string_view line, const TextStyle& style, double de
     return found->second.sprite;
 }
 
-void SpriteCache::sweep() {
+void SpriteCache::forgetUnheld() {
     std::erase_if(pictures_, [](const auto& entry) { return entry.second.bitmap.expired(); });
+}
+
+void SpriteCache::sweep() {
+    forgetUnheld();
     for (auto each = lines_.begin(); each != lines_.end();) {
         each = ++each->second.idleFrames > MOST_IDLE_FRAMES ? lines_.erase(each) : std::next(each);
     }

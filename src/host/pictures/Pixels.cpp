@@ -1,6 +1,7 @@
 #include "host/pictures/Pixels.h"
 
 #include <algorithm>
+#include <cmath>
 #include <span>
 
 namespace quellory {
@@ -30,6 +31,55 @@ Pixel average(std::initializer_list<Pixel> pixels) {
     };
     return {share(blue, alpha), share(green, alpha), share(red, alpha), share(alpha, pixels.size())};
 }
+
+/// Along one axis of a shrinking: which pixels of the old picture each new one covers, and how much of each.
+struct Span {
+    int first = 0;
+    std::vector<float> shares;
+};
+
+std::vector<Span> spansOf(int oldCount, int newCount) {
+    const double ratio = static_cast<double>(oldCount) / newCount;
+    std::vector<Span> spans(newCount);
+    for (int i = 0; i < newCount; ++i) {
+        const double from = i * ratio;
+        const double to = std::min((i + 1) * ratio, static_cast<double>(oldCount));
+        Span& span = spans[i];
+        span.first = static_cast<int>(from);
+        for (int pixel = span.first; pixel < to; ++pixel) {
+            span.shares.push_back(static_cast<float>(std::min<double>(pixel + 1, to) - std::max<double>(pixel, from)));
+        }
+    }
+    return spans;
+}
+
+/// Pixels added up by the share of each that counts. As in `average`, a colour counts as much as it shows.
+struct Mixture {
+    float blue = 0;
+    float green = 0;
+    float red = 0;
+    float alpha = 0;
+    float area = 0;
+
+    void add(Pixel pixel, float share) {
+        const auto real = [](std::uint8_t channel) { return static_cast<float>(channel); };
+        const float shown = share * real(pixel.alpha);
+        blue += shown * real(pixel.blue);
+        green += shown * real(pixel.green);
+        red += shown * real(pixel.red);
+        alpha += shown;
+        area += share;
+    }
+
+    Pixel result() const {
+        if (alpha <= 0) {
+            return {};
+        }
+        const auto channel = [](float value) { return static_cast<std::uint8_t>(std::lround(value)); };
+        return {channel(blue / alpha), channel(green / alpha), channel(red / alpha),
+                channel(std::min(alpha / area, float{Pixel::FULL}))};
+    }
+};
 
 void bleed(Pixel from, Pixel& to) {
     if (!shows(to) && (from.blue | from.green | from.red) != 0) {
@@ -83,6 +133,27 @@ Pixels Pixels::halved() const {
         }
     }
     return half;
+}
+
+Pixels Pixels::shrunk(int newWidth, int newHeight) const {
+    Pixels result(newWidth, newHeight);
+    const std::vector<Span> columns = spansOf(width, newWidth);
+    const std::vector<Span> rows = spansOf(height, newHeight);
+    for (int y = 0; y < newHeight; ++y) {
+        const Span& row = rows[y];
+        for (int x = 0; x < newWidth; ++x) {
+            const Span& column = columns[x];
+            Mixture mixture;
+            for (std::size_t down = 0; down < row.shares.size(); ++down) {
+                const Pixel* source = &at(column.first, row.first + static_cast<int>(down));
+                for (const float across : column.shares) {
+                    mixture.add(*source++, across * row.shares[down]);
+                }
+            }
+            result.at(x, y) = mixture.result();
+        }
+    }
+    return result;
 }
 
 void Pixels::bleedColours() {

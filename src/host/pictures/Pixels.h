@@ -36,6 +36,9 @@ struct Pixels {
     /// What is left without the transparent margins, but for one pixel that lets the edge fade out.
     SDL_Rect visibleArea() const;
     Pixels halved() const;
+    /// Shrinks the picture to `width` by `height`, each pixel the average of the area it covers.
+    /// Neither side may be larger than before.
+    Pixels shrunk(int newWidth, int newHeight) const;
     /// Gives transparent pixels the colour of a neighbour that shows. Filtering mixes them in, and
     /// would otherwise draw a dark fringe around every shape.
     void bleedColours();
