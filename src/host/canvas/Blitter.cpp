@@ -112,7 +112,8 @@ void Blitter::drawTriangles(const Quad& quad, std::span<const SDL_Rect> pieces) 
     if (quad.texture != nullptr) {
         SDL_QueryTexture(quad.texture, nullptr, nullptr, &width, &height);
     }
-    const Matrix toTexture = Matrix{.a = 1.0 / width, .d = 1.0 / height} * quad.matrix.inverted();
+    const Matrix toTexture = Matrix{.a = 1.0 / width, .d = 1.0 / height} *
+                             Matrix::shifting(quad.corner.x, quad.corner.y) * quad.matrix.inverted();
     const SDL_Color colour = colourOf(quad);
     std::vector<SDL_Vertex> corners;
     for (const SDL_Rect& piece : pieces) {
@@ -142,7 +143,8 @@ void Blitter::drawRectangle(const Quad& quad) const {
     }
     SDL_SetTextureColorMod(quad.texture, colour.r, colour.g, colour.b);
     SDL_SetTextureAlphaMod(quad.texture, colour.a);
-    const SDL_Rect part = snapped(quad.part);
+    const SDL_Rect part =
+        snapped({quad.part.x + quad.corner.x, quad.part.y + quad.corner.y, quad.part.width, quad.part.height});
     if (!matrix.upright()) {
         const double degrees = std::atan2(matrix.b, matrix.a) * 180 / std::numbers::pi;
         const bool mirrored = matrix.a * matrix.d < matrix.b * matrix.c;

@@ -20,6 +20,8 @@ struct Quad {
     Colour colour;
     double alpha = 1;
     SDL_BlendMode blend = SDL_BLENDMODE_BLEND;
+    /// Where the texture's pixel (0, 0) of `part` and `matrix` lies in the texture, which others may share.
+    Point corner;
 };
 
 } // namespace quellory

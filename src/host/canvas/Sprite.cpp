@@ -43,8 +43,8 @@ std::array<Band, 3> bandsOf(double pixels, double natural, double border, double
 
 } // namespace
 
-Sprite::Sprite(SDL_Renderer& renderer, std::function<Pixels()> source, std::size_t copies, double scale)
-    : renderer_(renderer), source_(std::move(source)), mostCopies_(copies), scale_(scale) {
+Sprite::Sprite(TextureStore& textures, std::function<Pixels()> source, std::size_t copies, double scale)
+    : textures_(textures), source_(std::move(source)), mostCopies_(copies), scale_(scale) {
     // Quads point into the copies, so a late one must not move the others.
     copies_.reserve(mostCopies_);
     Pixels pixels = largestPixels();
@@ -62,7 +62,7 @@ void Sprite::addCopy(Pixels& pixels) {
         pixels.bleedColours();
     }
     const Size size{static_cast<double>(pixels.width), static_cast<double>(pixels.height)};
-    copies_.push_back({size, pixels.visibleArea(), Coverage(pixels), pixels.toTexture(renderer_)});
+    copies_.push_back({size, pixels.visibleArea(), Coverage(pixels), textures_.store(pixels)});
 }
 
 Pixels Sprite::largestPixels() const {
@@ -111,13 +111,13 @@ Sprite::Copy& Sprite::copyFor(double widthInPixels, double heightInPixels) {
     return found == copies_.rend() ? copies_.front() : *found;
 }
 
-SDL_Texture& Sprite::silhouetteOf(Copy& copy) {
+const TextureStore::Slot& Sprite::silhouetteOf(Copy& copy) {
     if (!copy.silhouette) {
         Pixels pixels = pixelsOfCopy(&copy - copies_.data());
         pixels.whiten();
-        copy.silhouette = pixels.toTexture(renderer_);
+        copy.silhouette = textures_.store(pixels);
     }
-    return *copy.silhouette;
+    return copy.silhouette;
 }
 
 void Sprite::drawPart(DrawList& list, Copy& copy, const SDL_Rect& part, const Rect& box, const Paint& paint) {
@@ -125,8 +125,8 @@ void Sprite::drawPart(DrawList& list, Copy& copy, const SDL_Rect& part, const Re
     const SDL_BlendMode blend = paint.additive ? SDL_BLENDMODE_ADD : covers ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
     const Matrix matrix = paint.matrix * Matrix::placing({box.x, box.y}, box.width / part.w, box.height / part.h, 0) *
                           Matrix::shifting(-part.x, -part.y);
-    const auto put = [&](SDL_Texture& texture, Colour colour, SDL_BlendMode mode) {
-        list.add({&texture, &copy.coverage, toRect(part), matrix, colour, paint.alpha, mode});
+    const auto put = [&](const TextureStore::Slot& slot, Colour colour, SDL_BlendMode mode) {
+        list.add({&slot.texture(), &copy.coverage, toRect(part), matrix, colour, paint.alpha, mode, slot.corner()});
     };
     const double amount = std::clamp(paint.tint.amount, 0.0, 1.0);
     const Colour added = BLACK.towards(paint.tint.colour, amount);
@@ -135,7 +135,7 @@ void Sprite::drawPart(DrawList& list, Copy& copy, const SDL_Rect& part, const Re
         return;
     }
     // A renderer can multiply colours but not mix them: dim the picture, then add the tint's share.
-    put(*copy.picture, WHITE.towards(BLACK, amount), blend);
+    put(copy.picture, WHITE.towards(BLACK, amount), blend);
     if (added != BLACK) {
         put(silhouetteOf(copy), added, SDL_BLENDMODE_ADD);
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "host/canvas/DrawList.h"
+#include "host/canvas/TextureStore.h"
 #include "host/pictures/Pixels.h"
 #include "platform/display/Canvas.h"
 
@@ -14,7 +15,7 @@ class Sprite {
 public:
     /// Has up to `copies` textures, each half as wide as the one before. The largest is `scale` times
     /// as wide as the source, which saves memory where the screen has fewer pixels than the picture.
-    Sprite(SDL_Renderer& renderer, std::function<Pixels()> source, std::size_t copies, double scale = 1);
+    Sprite(TextureStore& textures, std::function<Pixels()> source, std::size_t copies, double scale = 1);
 
     /// In pixels.
     Size size() const { return copies_.front().size; }
@@ -27,18 +28,18 @@ private:
         Size size;
         SDL_Rect visibleArea;
         Coverage coverage;
-        Texture picture;
-        Texture silhouette;
+        TextureStore::Slot picture;
+        TextureStore::Slot silhouette;
     };
 
     void addCopy(Pixels& pixels);
     Pixels largestPixels() const;
     Pixels pixelsOfCopy(std::size_t index) const;
     Copy& copyFor(double widthInPixels, double heightInPixels);
-    SDL_Texture& silhouetteOf(Copy& copy);
+    const TextureStore::Slot& silhouetteOf(Copy& copy);
     void drawPart(DrawList& list, Copy& copy, const SDL_Rect& part, const Rect& box, const Paint& paint);
 
-    SDL_Renderer& renderer_;
+    TextureStore& textures_;
     std::function<Pixels()> source_;
     std::size_t mostCopies_;
     double scale_;

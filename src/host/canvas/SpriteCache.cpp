@@ -18,7 +18,7 @@ constexpr double SCALE_STEP = 1.0 / 8;
 
 } // namespace
 
-SpriteCache::SpriteCache(SDL_Renderer& renderer, Fonts& fonts) : renderer_(renderer), fonts_(fonts) {
+SpriteCache::SpriteCache(SDL_Renderer& renderer, Fonts& fonts) : fonts_(fonts), textures_(renderer) {
     // Until the first frame tells, the stage fills the renderer's height or width.
     int width = 0;
     int height = 0;
@@ -32,7 +32,7 @@ Sprite& SpriteCache::of(const Bitmap& bitmap) {
     if (found == pictures_.end() || found->second.bitmap.expired() || found->second.scale < pictureScale_) {
         pictures_.erase(&bitmap);
         Sprite sprite(
-            renderer_, [&bitmap] { return bitmap.pixels(); }, COPIES_OF_A_PICTURE, pictureScale_);
+            textures_, [&bitmap] { return bitmap.pixels(); }, COPIES_OF_A_PICTURE, pictureScale_);
         found =
             pictures_.emplace(&bitmap, PictureEntry{bitmap.weak_from_this(), std::move(sprite), pictureScale_}).first;
     }
@@ -50,7 +50,7 @@ Sprite& SpriteCache::of(std::string_view line, const TextStyle& style, double de
         const auto paint = [this, text = std::string(line), style, density] {
             return paintLine(fonts_, text, style, density);
         };
-        found = lines_.emplace(key, LineEntry{Sprite(renderer_, paint, 1)}).first;
+        found = lines_.emplace(key, LineEntry{Sprite(textures_, paint, 1)}).first;
     }
     found->second.idleFrames = 0;
     return found->second.sprite;

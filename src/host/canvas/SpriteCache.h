@@ -37,8 +37,9 @@ private:
         int idleFrames = 0;
     };
 
-    SDL_Renderer& renderer_;
     Fonts& fonts_;
+    /// Goes after the sprites, which have their pixels in it.
+    TextureStore textures_;
     /// What share of a picture's pixels the screen needs.
     double pictureScale_ = 1;
     std::unordered_map<const Bitmap*, PictureEntry> pictures_;
