@@ -42,6 +42,7 @@ TEST_F(Storing, WhatIsGivenBackIsTakenAgainAndAnEmptyPageGoes) {
 
 TEST_F(Storing, AFullPageOpensAnother) {
     std::vector<TextureStore::Slot> kept;
+    kept.reserve(17);
     for (int i = 0; i < 17; ++i) {
         kept.push_back(store.store(Pixels(250, 250)));
     }
