@@ -1,8 +1,10 @@
 #pragma once
 
 #include "host/canvas/Blitter.h"
+#include "host/canvas/MaskLayers.h"
 
 #include <functional>
+#include <memory>
 
 namespace quellory {
 
@@ -13,19 +15,32 @@ public:
     explicit DrawList(const SDL_Rect& target) : clip(target), target_(target) {}
 
     void add(const Quad& quad) { entries_.push_back({.quad = quad, .clip = clip}); }
-    /// For what is no quad: `drawing` is called in its turn, and hides nothing.
-    void add(std::function<void()> drawing) { entries_.push_back({.drawing = std::move(drawing)}); }
-    void draw(const Blitter& blitter);
+    /// Content to be put through a soft mask on `layers`, and then laid over `area` of the target. It
+    /// hides nothing, and is left out where nothing of it would show.
+    void addMasked(const MaskLayers& layers, const SDL_Rect& area, DrawList mask, DrawList content);
+
+    /// Finds out what shows, and paints the layers of the masks that do. They are drawn on targets of
+    /// their own, so this must come before the target of this list is chosen; `drawOn` draws a layer.
+    void prepare(const std::function<void(SDL_Texture& layer, DrawList& list)>& drawOn);
+    /// Puts on the target what shows of each entry, after `prepare`.
+    void draw(const Blitter& blitter) const;
 
     /// Quads that are added show only within this part of the target.
     SDL_Rect clip;
 
 private:
+    struct Masked {
+        const MaskLayers* layers = nullptr;
+        SDL_Rect area{};
+        std::unique_ptr<DrawList> mask;
+        std::unique_ptr<DrawList> content;
+        bool shows = false;
+    };
     struct Entry {
         Quad quad;
         SDL_Rect clip{};
         std::vector<SDL_Rect> pieces;
-        std::function<void()> drawing;
+        std::unique_ptr<Masked> masked;
     };
 
     SDL_Rect target_;

@@ -66,6 +66,20 @@ Occlusion::Occlusion(const SDL_Rect& target)
     : columns_(cellsIn(target.x + target.w)),
       hidden_(static_cast<std::size_t>(columns_) * cellsIn(target.y + target.h)) {}
 
+bool Occlusion::shows(const SDL_Rect& area) const {
+    const int rows = static_cast<int>(hidden_.size()) / columns_;
+    const int endColumn = std::min(cellsIn(area.x + area.w), columns_);
+    const int endRow = std::min(cellsIn(area.y + area.h), rows);
+    for (int row = std::max(area.y / CELL, 0); row < endRow; ++row) {
+        for (int column = std::max(area.x / CELL, 0); column < endColumn; ++column) {
+            if (!hidden_[row * columns_ + column]) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
 std::vector<SDL_Rect> Occlusion::piecesOf(const Quad& quad, const SDL_Rect& clip) {
     const SDL_Rect area = snapped(quad.matrix.map(quad.part).intersected(toRect(clip)));
     std::vector<SDL_Rect> pieces;

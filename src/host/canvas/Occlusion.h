@@ -14,6 +14,8 @@ public:
 
     /// The rectangles within `clip`, none overlapping, in which the quad must be drawn.
     std::vector<SDL_Rect> piecesOf(const Quad& quad, const SDL_Rect& clip);
+    /// Whether any of `area` is not yet hidden. It hides nothing itself.
+    bool shows(const SDL_Rect& area) const;
 
 private:
     int columns_;

@@ -34,7 +34,8 @@ void SdlCanvas::render(Stage& stage, const SDL_Rect& viewport) {
     sprites_.sweep();
     const Matrix fromStage =
         Matrix::placing({screen.x, screen.y}, screen.width / STAGE_AREA.width, screen.height / STAGE_AREA.height, 0);
-    drawOn(nullptr, viewport, fromStage, [&] { stage.draw(*this); });
+    DrawList list = collect(viewport, fromStage, [&] { stage.draw(*this); });
+    drawOn(nullptr, list);
     spareLayers_.splice(spareLayers_.end(), takenLayers_);
 }
 
@@ -102,18 +103,20 @@ void SdlCanvas::drawMasked(const Rect& stageArea, const Drawing& content, const 
     }
     const MaskLayers& layers = takeLayers(area);
     const Matrix fromStage = Matrix::shifting(-area.x, -area.y) * target_.fromStage;
-    drawOn(&layers.mask(), {0, 0, area.w, area.h}, fromStage, mask);
-    drawOn(&layers.content(), {0, 0, area.w, area.h}, fromStage, content);
-    layers.applyMask(area);
-    target_.list->add([&layers, area] { layers.layOver(area); });
+    const SDL_Rect layerArea{0, 0, area.w, area.h};
+    target_.list->addMasked(layers, area, collect(layerArea, fromStage, mask), collect(layerArea, fromStage, content));
 }
 
-void SdlCanvas::drawOn(SDL_Texture* texture, const SDL_Rect& area, const Matrix& fromStage, const Drawing& drawing) {
+DrawList SdlCanvas::collect(const SDL_Rect& area, const Matrix& fromStage, const Drawing& drawing) {
     DrawList list(area);
     const Target outer = std::exchange(target_, {&list, fromStage});
     drawing();
     target_ = outer;
+    return list;
+}
 
+void SdlCanvas::drawOn(SDL_Texture* texture, DrawList& list) {
+    list.prepare([this](SDL_Texture& layer, DrawList& layerList) { drawOn(&layer, layerList); });
     SDL_SetRenderTarget(&renderer_, texture);
     SDL_SetRenderDrawColor(&renderer_, 0, 0, 0, texture == nullptr ? SDL_ALPHA_OPAQUE : SDL_ALPHA_TRANSPARENT);
     SDL_RenderClear(&renderer_);

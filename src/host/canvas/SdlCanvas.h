@@ -34,8 +34,10 @@ private:
         Matrix fromStage;
     };
 
-    /// Clears `texture`, or the screen for none, and puts on `area` of it what `drawing` draws.
-    void drawOn(SDL_Texture* texture, const SDL_Rect& area, const Matrix& fromStage, const Drawing& drawing);
+    /// What `drawing` would put on `area` of a target whose pixels lie so from the stage.
+    DrawList collect(const SDL_Rect& area, const Matrix& fromStage, const Drawing& drawing);
+    /// Clears `texture`, or the screen for none, and draws the list on it.
+    void drawOn(SDL_Texture* texture, DrawList& list);
     Paint inPixels(Paint paint) const;
     /// The pixels of an area of the stage that lie within the clip.
     SDL_Rect showing(const Rect& stageArea) const;
