@@ -67,5 +67,14 @@ TEST(Occlusion, LeavesOutOnlyWhatCannotBeSeen) {
     }
 }
 
+TEST(Occlusion, TellsWhetherAnyOfAnAreaStillShows) {
+    Occlusion occlusion(TARGET);
+    occlusion.piecesOf({.part = {0, 0, 128, 256}}, TARGET);
+    EXPECT_FALSE(occlusion.shows({10, 10, 100, 200}));
+    EXPECT_TRUE(occlusion.shows({120, 10, 20, 20}));
+    EXPECT_FALSE(occlusion.shows({-50, -50, 60, 60})) << "beyond the target";
+    EXPECT_TRUE(occlusion.shows({240, 240, 100, 100}));
+}
+
 } // namespace
 } // namespace quellory
