@@ -32,7 +32,8 @@ Pixel average(std::initializer_list<Pixel> pixels) {
     return {share(blue, alpha), share(green, alpha), share(red, alpha), share(alpha, pixels.size())};
 }
 
-/// Along one axis of a shrinking: which pixels of the old picture each new one covers, and how much of each.
+/// Along one axis of a shrinking: which pixels of the old picture one new pixel covers, and what share
+/// of the new pixel each of them makes up.
 struct Span {
     int first = 0;
     std::vector<float> shares;
@@ -47,39 +48,63 @@ std::vector<Span> spansOf(int oldCount, int newCount) {
         Span& span = spans[i];
         span.first = static_cast<int>(from);
         for (int pixel = span.first; pixel < to; ++pixel) {
-            span.shares.push_back(static_cast<float>(std::min<double>(pixel + 1, to) - std::max<double>(pixel, from)));
+            const double covered = std::min<double>(pixel + 1, to) - std::max<double>(pixel, from);
+            span.shares.push_back(static_cast<float>(covered / (to - from)));
         }
     }
     return spans;
 }
 
-/// Pixels added up by the share of each that counts. As in `average`, a colour counts as much as it shows.
-struct Mixture {
-    float blue = 0;
-    float green = 0;
-    float red = 0;
-    float alpha = 0;
-    float area = 0;
+/// Pixels with their colours multiplied by their alpha, which is how colours mix when pixels are
+/// averaged: each counts as much as it shows.
+struct Premultiplied {
+    std::vector<float> blue;
+    std::vector<float> green;
+    std::vector<float> red;
+    std::vector<float> alpha;
 
-    void add(Pixel pixel, float share) {
-        const auto real = [](std::uint8_t channel) { return static_cast<float>(channel); };
-        const float shown = share * real(pixel.alpha);
-        blue += shown * real(pixel.blue);
-        green += shown * real(pixel.green);
-        red += shown * real(pixel.red);
-        alpha += shown;
-        area += share;
-    }
+    explicit Premultiplied(std::size_t count) : blue(count), green(count), red(count), alpha(count) {}
 
-    Pixel result() const {
-        if (alpha <= 0) {
-            return {};
+    void clear() {
+        for (std::vector<float>* channel : {&blue, &green, &red, &alpha}) {
+            std::ranges::fill(*channel, 0.0F);
         }
-        const auto channel = [](float value) { return static_cast<std::uint8_t>(std::lround(value)); };
-        return {channel(blue / alpha), channel(green / alpha), channel(red / alpha),
-                channel(std::min(alpha / area, float{Pixel::FULL}))};
     }
 };
+
+/// One row of the old picture, shrunk to the new width.
+void shrinkRow(const Pixel* row, const std::vector<Span>& columns, Premultiplied& shrunk) {
+    for (std::size_t x = 0; x < columns.size(); ++x) {
+        const Span& column = columns[x];
+        float blue = 0;
+        float green = 0;
+        float red = 0;
+        float alpha = 0;
+        const Pixel* source = row + column.first;
+        for (const float share : column.shares) {
+            const float shown = share * static_cast<float>(source->alpha);
+            blue += shown * static_cast<float>(source->blue);
+            green += shown * static_cast<float>(source->green);
+            red += shown * static_cast<float>(source->red);
+            alpha += shown;
+            ++source;
+        }
+        shrunk.blue[x] = blue;
+        shrunk.green[x] = green;
+        shrunk.red[x] = red;
+        shrunk.alpha[x] = alpha;
+    }
+}
+
+/// Adds `share` of each pixel of `from` to `to`.
+void addShare(const Premultiplied& from, float share, Premultiplied& to) {
+    for (std::size_t x = 0; x < to.alpha.size(); ++x) {
+        to.blue[x] += share * from.blue[x];
+        to.green[x] += share * from.green[x];
+        to.red[x] += share * from.red[x];
+        to.alpha[x] += share * from.alpha[x];
+    }
+}
 
 void bleed(Pixel from, Pixel& to) {
     if (!shows(to) && (from.blue | from.green | from.red) != 0) {
@@ -139,18 +164,33 @@ Pixels Pixels::shrunk(int newWidth, int newHeight) const {
     Pixels result(newWidth, newHeight);
     const std::vector<Span> columns = spansOf(width, newWidth);
     const std::vector<Span> rows = spansOf(height, newHeight);
+    // Old rows shrunk across, kept for the new rows that share them.
+    const std::size_t kept =
+        std::ranges::max(rows, {}, [](const Span& row) { return row.shares.size(); }).shares.size() + 1;
+    std::vector<Premultiplied> across(kept, Premultiplied(newWidth));
+    std::vector<int> oldRowOf(kept, -1);
+    Premultiplied sums(newWidth);
+    // Nothing here is negative, so adding a half rounds.
+    const auto channel = [](float value) { return static_cast<std::uint8_t>(std::min(value + 0.5F, 255.0F)); };
     for (int y = 0; y < newHeight; ++y) {
         const Span& row = rows[y];
-        for (int x = 0; x < newWidth; ++x) {
-            const Span& column = columns[x];
-            Mixture mixture;
-            for (std::size_t down = 0; down < row.shares.size(); ++down) {
-                const Pixel* source = &at(column.first, row.first + static_cast<int>(down));
-                for (const float across : column.shares) {
-                    mixture.add(*source++, across * row.shares[down]);
-                }
+        sums.clear();
+        for (std::size_t down = 0; down < row.shares.size(); ++down) {
+            const int oldRow = row.first + static_cast<int>(down);
+            const std::size_t slot = static_cast<std::size_t>(oldRow) % kept;
+            if (oldRowOf[slot] != oldRow) {
+                shrinkRow(&at(0, oldRow), columns, across[slot]);
+                oldRowOf[slot] = oldRow;
             }
-            result.at(x, y) = mixture.result();
+            addShare(across[slot], row.shares[down], sums);
+        }
+        for (int x = 0; x < newWidth; ++x) {
+            const float alpha = sums.alpha[x];
+            if (alpha > 0) {
+                const float unshown = 1 / alpha;
+                result.at(x, y) = {channel(sums.blue[x] * unshown), channel(sums.green[x] * unshown),
+                                   channel(sums.red[x] * unshown), channel(alpha)};
+            }
         }
     }
     return result;
