@@ -119,14 +119,12 @@ private:
 };
 
 TextureStore::Slot::Slot(Slot&& other) noexcept
-    : texture_(std::exchange(other.texture_, nullptr)), corner_(other.corner_), own_(std::move(other.own_)),
-      store_(std::exchange(other.store_, nullptr)), page_(std::exchange(other.page_, nullptr)), area_(other.area_) {}
+    : own_(std::move(other.own_)), store_(std::exchange(other.store_, nullptr)),
+      page_(std::exchange(other.page_, nullptr)), area_(other.area_) {}
 
 TextureStore::Slot& TextureStore::Slot::operator=(Slot&& other) noexcept {
     if (this != &other) {
         giveBack();
-        texture_ = std::exchange(other.texture_, nullptr);
-        corner_ = other.corner_;
         own_ = std::move(other.own_);
         store_ = std::exchange(other.store_, nullptr);
         page_ = std::exchange(other.page_, nullptr);
@@ -139,12 +137,22 @@ TextureStore::Slot::~Slot() {
     giveBack();
 }
 
+SDL_Texture& TextureStore::Slot::texture() const {
+    return page_ != nullptr ? page_->texture() : *own_;
+}
+
+Point TextureStore::Slot::corner() const {
+    if (page_ == nullptr) {
+        return {};
+    }
+    return {static_cast<double>(area_.x + GUTTER), static_cast<double>(area_.y + GUTTER)};
+}
+
 void TextureStore::Slot::giveBack() {
     if (page_ != nullptr) {
         store_->release(*std::exchange(page_, nullptr), area_);
     }
     own_.reset();
-    texture_ = nullptr;
 }
 
 TextureStore::TextureStore(SDL_Renderer& renderer) : renderer_(renderer) {}
@@ -157,7 +165,6 @@ TextureStore::Slot TextureStore::store(const Pixels& pixels) {
     if (width > WIDEST_SHARED || height > HIGHEST_SHARED) {
         Slot slot;
         slot.own_ = pixels.toTexture(renderer_);
-        slot.texture_ = slot.own_.get();
         return slot;
     }
     for (Page& page : pages_) {
@@ -173,8 +180,6 @@ TextureStore::Slot TextureStore::place(const Pixels& pixels, Page& page, const S
     const Pixels framed = withGutter(pixels);
     SDL_UpdateTexture(&page.texture(), &area, framed.all.data(), framed.pitch());
     Slot slot;
-    slot.texture_ = &page.texture();
-    slot.corner_ = {static_cast<double>(area.x + GUTTER), static_cast<double>(area.y + GUTTER)};
     slot.store_ = this;
     slot.page_ = &page;
     slot.area_ = area;

@@ -22,18 +22,17 @@ public:
         Slot& operator=(Slot&& other) noexcept;
         ~Slot();
 
-        explicit operator bool() const { return texture_ != nullptr; }
-        SDL_Texture& texture() const { return *texture_; }
+        explicit operator bool() const { return own_ || page_ != nullptr; }
+        SDL_Texture& texture() const;
         /// Where the picture's top left pixel lies in the texture.
-        Point corner() const { return corner_; }
+        Point corner() const;
 
     private:
         friend class TextureStore;
 
         void giveBack();
 
-        SDL_Texture* texture_ = nullptr;
-        Point corner_;
+        /// A large picture's texture, or else the page and the area on it, gutter included.
         Texture own_;
         TextureStore* store_ = nullptr;
         Page* page_ = nullptr;

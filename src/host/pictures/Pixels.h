@@ -36,7 +36,7 @@ struct Pixels {
     /// What is left without the transparent margins, but for one pixel that lets the edge fade out.
     SDL_Rect visibleArea() const;
     Pixels halved() const;
-    /// Shrinks the picture to `width` by `height`, each pixel the average of the area it covers.
+    /// Shrinks the picture to `newWidth` by `newHeight`, each pixel the average of the area it covers.
     /// Neither side may be larger than before.
     Pixels shrunk(int newWidth, int newHeight) const;
     /// Gives transparent pixels the colour of a neighbour that shows. Filtering mixes them in, and
