@@ -15,6 +15,8 @@ constexpr double RULER_SIZE = 1000;
 /// Sizes are whole points, so a low resolution is the way to fractions of a pixel.
 constexpr int POINTS_PER_PIXEL = 4;
 constexpr unsigned DOTS_PER_INCH = 72 / POINTS_PER_PIXEL;
+/// Each face holds some of the font's tables anew, a quarter of a megabyte for a large font.
+constexpr std::size_t MOST_FACES = 8;
 
 std::u32string codePoints(std::string_view utf8) {
     constexpr unsigned bitsOfFollower = 6;
@@ -32,6 +34,10 @@ std::u32string codePoints(std::string_view utf8) {
     return points;
 }
 
+int pointsOf(double pixelSize) {
+    return std::max(static_cast<int>(std::lround(pixelSize * POINTS_PER_PIXEL)), POINTS_PER_PIXEL);
+}
+
 int heightOf(TTF_Font& face, char32_t letter) {
     int top = 0;
     TTF_GlyphMetrics32(&face, letter, nullptr, nullptr, nullptr, &top, nullptr);
@@ -40,11 +46,17 @@ int heightOf(TTF_Font& face, char32_t letter) {
 
 } // namespace
 
-Font::Font(const std::filesystem::path& file) : face_(TTF_OpenFont(file.c_str(), 1)) {
-    if (!face_) {
+Font::Font(const std::filesystem::path& file) {
+    const Owned<SDL_RWops, SDL_RWclose> source(SDL_RWFromFile(file.c_str(), "rb"));
+    const Sint64 size = source ? SDL_RWsize(source.get()) : -1;
+    if (size > 0) {
+        data_.resize(static_cast<std::size_t>(size));
+        SDL_RWread(source.get(), data_.data(), 1, data_.size());
+    }
+    // The ruler's face, which also tells whether the file is a font.
+    if (!openFace(RULER_SIZE)) {
         throw AssetError("missing font " + file.string());
     }
-    TTF_SetFontHinting(face_.get(), TTF_HINTING_LIGHT_SUBPIXEL);
 }
 
 double Font::width(std::string_view line) {
@@ -75,11 +87,31 @@ Font::Letters Font::render(const std::string& line, double pixelSize) {
 }
 
 TTF_Font& Font::faceAt(double pixelSize) {
-    const int points = std::max(static_cast<int>(std::lround(pixelSize * POINTS_PER_PIXEL)), POINTS_PER_PIXEL);
-    if (std::exchange(points_, points) != points) {
-        TTF_SetFontSizeDPI(face_.get(), points, DOTS_PER_INCH, DOTS_PER_INCH);
+    const int points = pointsOf(pixelSize);
+    const auto known = std::ranges::find(faces_, points, &Face::points);
+    if (known != faces_.end()) {
+        std::rotate(faces_.begin(), known, std::next(known));
+        return *faces_.front().font;
     }
-    return *face_;
+    if (!openFace(pixelSize)) {
+        throw AssetError(std::string("cannot open a font again: ") + TTF_GetError());
+    }
+    return *faces_.front().font;
+}
+
+bool Font::openFace(double pixelSize) {
+    const int points = pointsOf(pixelSize);
+    Owned<TTF_Font, TTF_CloseFont> font(TTF_OpenFontDPIRW(
+        SDL_RWFromConstMem(data_.data(), static_cast<int>(data_.size())), 1, points, DOTS_PER_INCH, DOTS_PER_INCH));
+    if (!font) {
+        return false;
+    }
+    TTF_SetFontHinting(font.get(), TTF_HINTING_LIGHT_SUBPIXEL);
+    if (faces_.size() == MOST_FACES) {
+        faces_.pop_back();
+    }
+    faces_.insert(faces_.begin(), {points, std::move(font)});
+    return true;
 }
 
 } // namespace quellory

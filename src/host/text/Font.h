@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <string_view>
 #include <unordered_map>
+#include <vector>
 
 namespace quellory {
 
@@ -29,11 +30,20 @@ public:
     Letters render(const std::string& line, double pixelSize);
 
 private:
-    TTF_Font& faceAt(double pixelSize);
+    struct Face {
+        int points;
+        Owned<TTF_Font, TTF_CloseFont> font;
+    };
 
-    /// One face, resized as needed: a face for each size would hold the font's tables many times over.
-    Owned<TTF_Font, TTF_CloseFont> face_;
-    int points_ = 0;
+    TTF_Font& faceAt(double pixelSize);
+    /// Puts a face of that size first.
+    bool openFace(double pixelSize);
+
+    /// The file's bytes, which every face reads.
+    std::vector<char> data_;
+    /// The sizes last used, the latest first. A face keeps the letters it has drawn, which a change of
+    /// its size would throw away, and a screen's lines come in a few sizes taken in turn.
+    std::vector<Face> faces_;
     std::unordered_map<char32_t, double> advances_;
 };
 
