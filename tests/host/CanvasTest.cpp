@@ -23,7 +23,12 @@ class PaintedImage final : public Bitmap {
 public:
     explicit PaintedImage(SDL_Surface& surface) : Bitmap(surface.w, surface.h), pixels_(surface) {}
 
-    Pixels pixels() const override { return pixels_; }
+    Pixels pixels() const override {
+        ++reads;
+        return pixels_;
+    }
+
+    mutable int reads = 0;
 
 private:
     Pixels pixels_;
@@ -42,15 +47,19 @@ protected:
     /// A picture 40 units square around (100, 100), whose 80 columns of pixels take `argb` in turn,
     /// each for `run` columns.
     static Picture& addStripes(DisplayObject& parent, const std::vector<std::uint32_t>& argb, int run) {
+        auto& picture = parent.add<Picture>(stripes(argb, run));
+        picture.moveTo({100, 100});
+        return picture;
+    }
+
+    static std::shared_ptr<PaintedImage> stripes(const std::vector<std::uint32_t>& argb, int run) {
         constexpr int side = 80;
         const Surface surface(SDL_CreateRGBSurfaceWithFormat(0, side, side, 0, SDL_PIXELFORMAT_ARGB8888));
         for (int x = 0; x < side; ++x) {
             const SDL_Rect column{x, 0, 1, side};
             SDL_FillRect(surface.get(), &column, argb[x / run % argb.size()]);
         }
-        auto& picture = parent.add<Picture>(std::make_shared<PaintedImage>(*surface));
-        picture.moveTo({100, 100});
-        return picture;
+        return std::make_shared<PaintedImage>(*surface);
     }
 
     Colour at(double x, double y = 100) { return game.colourAt({x, y}); }
@@ -76,6 +85,26 @@ TEST_F(Drawing, ATintPullsTheColourAndKeepsTheAlpha) {
         EXPECT_THAT(at(95), Is(each.halfClear));
         EXPECT_THAT(at(105), Is(BACKGROUND));
     }
+}
+
+TEST_F(Drawing, ATintOfAnySizeIsMadeWithoutReadingThePictureAgain) {
+    const auto clear = stripes({0xFF800000, 0x80800000, CLEAR, CLEAR}, 20);
+    auto& small = root.add<Picture>(clear);
+    // A quarter of the size, so drawn from the copy halved twice: its stripes are 5 units wide.
+    small.moveTo({100, 100});
+    small.setScale(0.25);
+    const auto opaque = stripes({0xFFFF0000, 0xFF00FF00}, 40);
+    auto& solid = root.add<Picture>(opaque);
+    solid.moveTo({100, 150});
+    EXPECT_THAT(at(96.25), Is(0x800000));
+    small.tint = solid.tint = Tint::full(0xFFFF00);
+    EXPECT_THAT(at(96.25), Is(0xFFFF00));
+    EXPECT_THAT(at(98.75), Is(0x808080));
+    EXPECT_THAT(at(101.25), Is(BACKGROUND));
+    EXPECT_THAT(at(90, 150), Is(0xFFFF00));
+    EXPECT_THAT(at(110, 150), Is(0xFFFF00));
+    EXPECT_EQ(clear->reads, 1);
+    EXPECT_EQ(opaque->reads, 1);
 }
 
 TEST_F(Drawing, AnOpaquePictureFadesAddsFlipsAndTurns) {

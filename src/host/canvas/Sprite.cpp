@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <iterator>
 
 namespace quellory {
 namespace {
@@ -49,6 +50,10 @@ Sprite::Sprite(TextureStore& textures, std::function<Pixels()> source, std::size
     copies_.reserve(mostCopies_);
     Pixels pixels = largestPixels();
     opaque_ = pixels.opaque();
+    if (!opaque_) {
+        shape_.reserve(pixels.all.size());
+        std::ranges::transform(pixels.all, std::back_inserter(shape_), &Pixel::alpha);
+    }
     addCopy(pixels);
     // An opaque picture is a scene: large, and shrunk only in a small window. Its halves can wait for that.
     while (!opaque_ && copies_.size() < mostCopies_) {
@@ -111,11 +116,22 @@ Sprite::Copy& Sprite::copyFor(double widthInPixels, double heightInPixels) {
     return found == copies_.rend() ? copies_.front() : *found;
 }
 
+Pixels Sprite::silhouettePixels(std::size_t index) const {
+    const Size& largest = copies_.front().size;
+    Pixels pixels(static_cast<int>(largest.width), static_cast<int>(largest.height));
+    for (std::size_t i = 0; i < pixels.all.size(); ++i) {
+        pixels.all[i].alpha = opaque_ ? Pixel::FULL : shape_[i];
+    }
+    for (; index > 0; --index) {
+        pixels = pixels.halved();
+    }
+    pixels.whiten();
+    return pixels;
+}
+
 const TextureStore::Slot& Sprite::silhouetteOf(Copy& copy) {
     if (!copy.silhouette) {
-        Pixels pixels = pixelsOfCopy(&copy - copies_.data());
-        pixels.whiten();
-        copy.silhouette = textures_.store(pixels);
+        copy.silhouette = textures_.store(silhouettePixels(&copy - copies_.data()));
     }
     return copy.silhouette;
 }

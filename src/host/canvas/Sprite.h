@@ -10,7 +10,8 @@
 namespace quellory {
 
 /// A picture as textures, with halved copies for drawing it small and, from its first tint on, white
-/// twins of them. The pixels themselves are not kept: it asks its source again if it needs them.
+/// twins of them. Of the pixels it keeps only the shape, which the twins are made from: asking the
+/// source again would read a file in the middle of a frame.
 class Sprite {
 public:
     /// Has up to `copies` textures, each half as wide as the one before. The largest is `scale` times
@@ -35,6 +36,7 @@ private:
     void addCopy(Pixels& pixels);
     Pixels largestPixels() const;
     Pixels pixelsOfCopy(std::size_t index) const;
+    Pixels silhouettePixels(std::size_t index) const;
     Copy& copyFor(double widthInPixels, double heightInPixels);
     const TextureStore::Slot& silhouetteOf(Copy& copy);
     void drawPart(DrawList& list, Copy& copy, const SDL_Rect& part, const Rect& box, const Paint& paint);
@@ -45,6 +47,8 @@ private:
     double scale_;
     std::vector<Copy> copies_;
     bool opaque_ = false;
+    /// The largest copy's alpha, row by row. An opaque picture's shape is its whole rectangle.
+    std::vector<std::uint8_t> shape_;
 };
 
 } // namespace quellory
