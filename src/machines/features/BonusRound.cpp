@@ -18,7 +18,10 @@ std::string multiplierLabel(int multiplier) {
 
 BonusRound::BonusRound(slotMachine& machine, Intro intro)
     : machine_(machine), intro_(std::move(intro)), commonPictures_(machine.stage().artwork().picturesIn("bonus")),
-      themedPictures_(machine.stage().artwork().picturesIn(machine.cabinet().definition.picture("bonus"))) {}
+      themedPictures_(machine.stage().artwork().picturesIn(machine.cabinet().definition.picture("bonus"))) {
+    // The wheel's lights and the tile games' fires glow with the wheels' own light.
+    commonPictures_.push_back(machine.stage().artwork().picture("wheel/glow"));
+}
 
 std::string BonusRound::promiseOf(int topMultiplier) {
     return "Win up to " + multiplierLabel(topMultiplier) + " your bet!";
