@@ -28,6 +28,9 @@ std::unique_ptr<Sounds> MixerSounds::open(const std::filesystem::path& assets) {
 MixerSounds::MixerSounds(const std::filesystem::path& assets) : files_(assets) {
     Mix_AllocateChannels(CHANNELS);
     setVolume(1);
+    for (const std::string& name : files_.names()) {
+        samplesOf(name);
+    }
 }
 
 MixerSounds::~MixerSounds() {

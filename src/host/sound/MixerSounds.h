@@ -10,7 +10,9 @@
 
 namespace quellory {
 
-/// Sounds on the device's speakers, through SDL's mixer. Each is read when it is first played.
+/// Sounds on the device's speakers, through SDL's mixer. All are read when the speakers open: read
+/// when first played, one would cost its frame a millisecond, and one first played late in a visit
+/// would stay beside the next visit's pictures.
 class MixerSounds final : public Sounds {
 public:
     /// Gives nothing where there is no sound device.

@@ -34,4 +34,15 @@ Duration SoundFiles::length(const std::string& name) {
     return found != lengths_.end() ? found->second : lengths_[name] = lengthOfWav(path(name));
 }
 
+std::vector<std::string> SoundFiles::names() const {
+    std::vector<std::string> names;
+    std::error_code noSuchFolder;
+    for (const auto& file : std::filesystem::directory_iterator(folder_, noSuchFolder)) {
+        if (file.path().extension() == ".wav") {
+            names.push_back(file.path().stem().string());
+        }
+    }
+    return names;
+}
+
 } // namespace quellory

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <map>
 #include <string>
+#include <vector>
 
 namespace quellory {
 
@@ -15,6 +16,8 @@ public:
     explicit SoundFiles(const std::filesystem::path& assets) : folder_(assets / "sounds") {}
 
     std::filesystem::path path(const std::string& name) const { return folder_ / (name + ".wav"); }
+    /// All there are.
+    std::vector<std::string> names() const;
     /// Throws AssetError for a sound that is not there.
     Duration length(const std::string& name);
 
