@@ -107,6 +107,19 @@ TEST_F(Drawing, ATintOfAnySizeIsMadeWithoutReadingThePictureAgain) {
     EXPECT_EQ(opaque->reads, 1);
 }
 
+TEST_F(Drawing, WhatIsDrawnAlikeGoesTogetherButNeverPastWhatItOverlaps) {
+    addBox(root, 0xFF0000, {60, 60, 20, 20});
+    addStripes(root, {0x80FFFFFF}, 80);
+    // Drawn like the first box, but over the glass; the last one may join the first box's run.
+    addBox(root, 0x00FF00, {110, 90, 20, 20});
+    addBox(root, 0x000000, {150, 150, 10, 10});
+    EXPECT_THAT(at(70, 70), Is(0xFF0000));
+    EXPECT_THAT(at(100), Is(0x8080FF));
+    EXPECT_THAT(at(115), Is(0x00FF00));
+    EXPECT_THAT(at(125), Is(0x00FF00));
+    EXPECT_THAT(at(155, 155), Is(0x000000));
+}
+
 TEST_F(Drawing, AnOpaquePictureFadesAddsFlipsAndTurns) {
     auto& picture = addStripes(root, {0xFFFF0000, 0xFF00FF00}, 40);
     picture.scaleX = -1;

@@ -2,7 +2,35 @@
 
 #include "host/canvas/Occlusion.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace quellory {
+namespace {
+
+/// How many entries a quad may be brought past. It bounds the time it takes to look.
+constexpr std::size_t MOST_PASSED = 48;
+
+SDL_Rect boundsOf(const Quad& quad, const std::vector<SDL_Rect>& pieces) {
+    const Rect& part = quad.part;
+    const Rect reach = quad.matrix.map(part);
+    SDL_Rect covered{};
+    for (const SDL_Rect& piece : pieces) {
+        SDL_UnionRect(&covered, &piece, &covered);
+    }
+    const SDL_Rect outline{static_cast<int>(std::floor(reach.x)), static_cast<int>(std::floor(reach.y)),
+                           static_cast<int>(std::ceil(reach.right())) - static_cast<int>(std::floor(reach.x)),
+                           static_cast<int>(std::ceil(reach.bottom())) - static_cast<int>(std::floor(reach.y))};
+    SDL_Rect bounds{};
+    SDL_IntersectRect(&outline, &covered, &bounds);
+    return bounds;
+}
+
+bool drawnAlike(const Quad& one, const Quad& other) {
+    return one.texture == other.texture && one.blend == other.blend;
+}
+
+} // namespace
 
 void DrawList::addMasked(const MaskLayers& layers, const SDL_Rect& area, DrawList mask, DrawList content) {
     entries_.push_back({.masked = std::make_unique<Masked>(Masked{
@@ -20,8 +48,10 @@ void DrawList::prepare(const std::function<void(SDL_Texture& layer, DrawList& li
             entry->masked->shows = occlusion.shows(entry->masked->area);
         } else {
             entry->pieces = occlusion.piecesOf(entry->quad, entry->clip);
+            entry->bounds = boundsOf(entry->quad, entry->pieces);
         }
     }
+    gatherBatches();
     for (const Entry& entry : entries_) {
         if (const Masked* masked = entry.masked.get(); masked != nullptr && masked->shows) {
             drawOn(masked->layers->mask(), *masked->mask);
@@ -29,6 +59,43 @@ void DrawList::prepare(const std::function<void(SDL_Texture& layer, DrawList& li
             masked->layers->applyMask(masked->area);
         }
     }
+}
+
+/// Drops what does not show, and brings each quad forward to follow the last one drawn alike, where
+/// it lies under nothing that it would be brought past. The renderer draws such a run in one call,
+/// and the picture is the same.
+void DrawList::gatherBatches() {
+    std::erase_if(entries_,
+                  [](const Entry& entry) { return entry.masked ? !entry.masked->shows : entry.pieces.empty(); });
+    std::vector<Entry> ordered;
+    ordered.reserve(entries_.size());
+    std::vector<bool> taken(entries_.size());
+    std::vector<SDL_Rect> passed;
+    for (std::size_t first = 0; first < entries_.size(); ++first) {
+        if (taken[first]) {
+            continue;
+        }
+        const bool leads = !entries_[first].masked;
+        const Quad leader = entries_[first].quad;
+        ordered.push_back(std::move(entries_[first]));
+        passed.clear();
+        for (std::size_t next = first + 1; leads && next < entries_.size() && passed.size() < MOST_PASSED; ++next) {
+            Entry& entry = entries_[next];
+            if (taken[next]) {
+                continue;
+            }
+            const SDL_Rect& bounds = entry.masked ? entry.masked->area : entry.bounds;
+            const bool free = std::ranges::none_of(
+                passed, [&](const SDL_Rect& other) { return SDL_HasIntersection(&bounds, &other) == SDL_TRUE; });
+            if (free && !entry.masked && drawnAlike(entry.quad, leader)) {
+                taken[next] = true;
+                ordered.push_back(std::move(entry));
+            } else {
+                passed.push_back(bounds);
+            }
+        }
+    }
+    entries_ = std::move(ordered);
 }
 
 void DrawList::draw(const Blitter& blitter) const {

@@ -41,7 +41,11 @@ private:
         SDL_Rect clip{};
         std::vector<SDL_Rect> pieces;
         std::unique_ptr<Masked> masked;
+        /// Around all that it may cover of the target.
+        SDL_Rect bounds{};
     };
+
+    void gatherBatches();
 
     SDL_Rect target_;
     std::vector<Entry> entries_;
