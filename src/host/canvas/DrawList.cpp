@@ -32,7 +32,21 @@ bool drawnAlike(const Quad& one, const Quad& other) {
 
 } // namespace
 
-void DrawList::addMasked(const MaskLayers& layers, const SDL_Rect& area, DrawList mask, DrawList content) {
+bool operator==(const Stroke& one, const Stroke& other) {
+    const auto sameRect = [](const Rect& a, const Rect& b) {
+        return a.x == b.x && a.y == b.y && a.width == b.width && a.height == b.height;
+    };
+    const Matrix& m = one.quad.matrix;
+    const Matrix& n = other.quad.matrix;
+    const Quad& q = one.quad;
+    const Quad& r = other.quad;
+    return q.texture == r.texture && q.picture == r.picture && q.coverage == r.coverage && sameRect(q.part, r.part) &&
+           m.a == n.a && m.b == n.b && m.c == n.c && m.d == n.d && m.tx == n.tx && m.ty == n.ty &&
+           q.colour == r.colour && q.alpha == r.alpha && q.blend == r.blend && q.corner.x == r.corner.x &&
+           q.corner.y == r.corner.y && SDL_RectEquals(&one.clip, &other.clip) == SDL_TRUE;
+}
+
+void DrawList::addMasked(MaskLayers& layers, const SDL_Rect& area, DrawList mask, DrawList content) {
     entries_.push_back({.masked = std::make_unique<Masked>(Masked{
                             .layers = &layers,
                             .area = area,
@@ -54,9 +68,9 @@ void DrawList::prepare(const std::function<void(SDL_Texture& layer, DrawList& li
     gatherBatches();
     for (const Entry& entry : entries_) {
         if (const Masked* masked = entry.masked.get(); masked != nullptr && masked->shows) {
-            drawOn(masked->layers->mask(), *masked->mask);
-            drawOn(masked->layers->content(), *masked->content);
-            masked->layers->applyMask(masked->area);
+            masked->layers->paint(
+                masked->area, masked->mask->strokes(), [&](SDL_Texture& layer) { drawOn(layer, *masked->mask); },
+                masked->content->strokes(), [&](SDL_Texture& layer) { drawOn(layer, *masked->content); });
         }
     }
 }
@@ -96,6 +110,18 @@ void DrawList::gatherBatches() {
         }
     }
     entries_ = std::move(ordered);
+}
+
+std::optional<Strokes> DrawList::strokes() const {
+    Strokes strokes;
+    strokes.reserve(entries_.size());
+    for (const Entry& entry : entries_) {
+        if (entry.masked) {
+            return std::nullopt;
+        }
+        strokes.push_back({entry.quad, entry.clip});
+    }
+    return strokes;
 }
 
 void DrawList::draw(const Blitter& blitter) const {

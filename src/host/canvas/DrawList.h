@@ -17,20 +17,22 @@ public:
     void add(const Quad& quad) { entries_.push_back({.quad = quad, .clip = clip}); }
     /// Content to be put through a soft mask on `layers`, and then laid over `area` of the target. It
     /// hides nothing, and is left out where nothing of it would show.
-    void addMasked(const MaskLayers& layers, const SDL_Rect& area, DrawList mask, DrawList content);
+    void addMasked(MaskLayers& layers, const SDL_Rect& area, DrawList mask, DrawList content);
 
     /// Finds out what shows, and paints the layers of the masks that do. They are drawn on targets of
     /// their own, so this must come before the target of this list is chosen; `drawOn` draws a layer.
     void prepare(const std::function<void(SDL_Texture& layer, DrawList& list)>& drawOn);
     /// Puts on the target what shows of each entry, after `prepare`.
     void draw(const Blitter& blitter) const;
+    /// What it draws, unless it holds a soft mask of its own.
+    std::optional<Strokes> strokes() const;
 
     /// Quads that are added show only within this part of the target.
     SDL_Rect clip;
 
 private:
     struct Masked {
-        const MaskLayers* layers = nullptr;
+        MaskLayers* layers = nullptr;
         SDL_Rect area{};
         std::unique_ptr<DrawList> mask;
         std::unique_ptr<DrawList> content;

@@ -12,12 +12,16 @@ Texture makeLayer(SDL_Renderer& renderer, int width, int height) {
         orThrow(SDL_CreateTexture(&renderer, Pixels::FORMAT, SDL_TEXTUREACCESS_TARGET, width, height), "make a layer"));
 }
 
-/// Returns whether the renderer can blend in this way.
-bool setBlending(SDL_Texture& texture, SDL_BlendFactor source, SDL_BlendFactor target) {
-    const SDL_BlendMode mode =
-        SDL_ComposeCustomBlendMode(source, target, SDL_BLENDOPERATION_ADD, source, target, SDL_BLENDOPERATION_ADD);
-    return SDL_SetTextureBlendMode(&texture, mode) == 0;
+SDL_BlendMode blending(SDL_BlendFactor source, SDL_BlendFactor target) {
+    return SDL_ComposeCustomBlendMode(source, target, SDL_BLENDOPERATION_ADD, source, target, SDL_BLENDOPERATION_ADD);
 }
+
+/// Multiplies what is there by the alpha of the mask laid on it.
+const SDL_BlendMode THINNING = blending(SDL_BLENDFACTOR_ZERO, SDL_BLENDFACTOR_SRC_ALPHA);
+/// Puts content there, multiplied by the alpha of the mask that is there.
+const SDL_BlendMode THROUGH = blending(SDL_BLENDFACTOR_DST_ALPHA, SDL_BLENDFACTOR_ZERO);
+/// Lays colours that are multiplied by their alpha over what is there.
+const SDL_BlendMode OVER = blending(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA);
 
 Pixel over(Pixel below, Pixel content, int strength) {
     const int rest = Pixel::FULL - content.alpha * strength / Pixel::FULL;
@@ -31,23 +35,72 @@ Pixel over(Pixel below, Pixel content, int strength) {
 } // namespace
 
 MaskLayers::MaskLayers(SDL_Renderer& renderer, int width, int height)
-    : renderer_(&renderer), width_(width), height_(height), content_(makeLayer(renderer, width, height)),
-      mask_(makeLayer(renderer, width, height)),
-      blends_(setBlending(*mask_, SDL_BLENDFACTOR_ZERO, SDL_BLENDFACTOR_SRC_ALPHA) &&
-              setBlending(*content_, SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA)) {}
+    : renderer_(&renderer), width_(width),
+      height_(height), layers_{makeLayer(renderer, width, height), makeLayer(renderer, width, height)},
+      blends_(std::ranges::all_of(std::array{THINNING, THROUGH, OVER}, [this](SDL_BlendMode mode) {
+          return SDL_SetTextureBlendMode(layers_[0].get(), mode) == 0;
+      })) {}
 
-void MaskLayers::applyMask(const SDL_Rect& area) const {
+void MaskLayers::paint(const SDL_Rect& area, const std::optional<Strokes>& mask, const Painter& paintMask,
+                       const std::optional<Strokes>& content, const Painter& paintContent) {
+    const auto layerHolding = [this](Holds what) {
+        return static_cast<int>(std::ranges::find(holds_, what) - holds_.begin());
+    };
+    const bool sameMask = blends_ && mask && mask == maskDrawn_;
+    const bool sameContent = blends_ && content && content == contentDrawn_;
+    const bool maskMoved = mask != maskDrawn_;
+    maskDrawn_ = mask;
+    contentDrawn_ = content;
+    const int both = layerHolding(Holds::both);
+    if (sameMask && sameContent && both < 2) {
+        return;
+    }
+    const int keptMask = layerHolding(Holds::mask);
+    const int keptContent = layerHolding(Holds::content);
+    if (sameMask && keptMask < 2) {
+        paintContent(*layers_[1 - keptMask]);
+        thinOut(1 - keptMask, area);
+    } else if (sameContent && keptContent < 2) {
+        paintMask(*layers_[1 - keptContent]);
+        bringThrough(1 - keptContent, area);
+    } else if (maskMoved && blends_) {
+        // The content is the likelier to stay as it is.
+        paintContent(*layers_[0]);
+        paintMask(*layers_[1]);
+        holds_[0] = Holds::content;
+        bringThrough(1, area);
+    } else {
+        paintMask(*layers_[0]);
+        paintContent(*layers_[1]);
+        holds_[0] = Holds::mask;
+        thinOut(1, area);
+    }
+}
+
+void MaskLayers::thinOut(int onto, const SDL_Rect& area) {
+    holds_[onto] = Holds::both;
     if (blends_) {
         const SDL_Rect used{0, 0, area.w, area.h};
-        SDL_SetRenderTarget(renderer_, content_.get());
-        SDL_RenderCopy(renderer_, mask_.get(), &used, &used);
+        SDL_SetRenderTarget(renderer_, layers_[onto].get());
+        SDL_SetTextureBlendMode(layers_[1 - onto].get(), THINNING);
+        SDL_RenderCopy(renderer_, layers_[1 - onto].get(), &used, &used);
     }
+}
+
+void MaskLayers::bringThrough(int onto, const SDL_Rect& area) {
+    holds_[onto] = Holds::both;
+    const SDL_Rect used{0, 0, area.w, area.h};
+    SDL_SetRenderTarget(renderer_, layers_[onto].get());
+    SDL_SetTextureBlendMode(layers_[1 - onto].get(), THROUGH);
+    SDL_RenderCopy(renderer_, layers_[1 - onto].get(), &used, &used);
 }
 
 void MaskLayers::layOver(const SDL_Rect& area) const {
     if (blends_) {
         const SDL_Rect used{0, 0, area.w, area.h};
-        SDL_RenderCopy(renderer_, content_.get(), &used, &area);
+        SDL_Texture* const result = layers_[holds_[0] == Holds::both ? 0 : 1].get();
+        SDL_SetTextureBlendMode(result, OVER);
+        SDL_RenderCopy(renderer_, result, &used, &area);
     } else {
         combineByHand(area);
     }
@@ -60,8 +113,8 @@ void MaskLayers::combineByHand(const SDL_Rect& area) const {
         return Pixels(*renderer_, part);
     };
     const SDL_Rect used{0, 0, area.w, area.h};
-    const Pixels content = read(content_.get(), used);
-    const Pixels mask = read(mask_.get(), used);
+    const Pixels mask = read(layers_[0].get(), used);
+    const Pixels content = read(layers_[1].get(), used);
     Pixels result = read(target, area);
     for (std::size_t i = 0; i < result.all.size(); ++i) {
         result.all[i] = over(result.all[i], content.all[i], mask.all[i].alpha);

@@ -22,6 +22,17 @@ struct Quad {
     SDL_BlendMode blend = SDL_BLENDMODE_BLEND;
     /// Where the texture's pixel (0, 0) of `part` and `matrix` lies in the texture, which others may share.
     Point corner;
+    /// Tells apart the pictures that have lain in one place of a texture. None for a plain colour.
+    std::uint64_t picture = 0;
 };
+
+/// A quad as a list draws it. Two frames whose strokes are the same draw the same.
+struct Stroke {
+    Quad quad;
+    SDL_Rect clip{};
+};
+using Strokes = std::vector<Stroke>;
+
+bool operator==(const Stroke& one, const Stroke& other);
 
 } // namespace quellory

@@ -101,7 +101,7 @@ void SdlCanvas::drawMasked(const Rect& stageArea, const Drawing& content, const 
     if (SDL_RectEmpty(&area) == SDL_TRUE) {
         return;
     }
-    const MaskLayers& layers = takeLayers(area);
+    MaskLayers& layers = takeLayers(area);
     const Matrix fromStage = Matrix::shifting(-area.x, -area.y) * target_.fromStage;
     const SDL_Rect layerArea{0, 0, area.w, area.h};
     target_.list->addMasked(layers, area, collect(layerArea, fromStage, mask), collect(layerArea, fromStage, content));
@@ -137,7 +137,7 @@ bool SdlCanvas::shows(const Rect& box, const Paint& paint) const {
     return SDL_RectEmpty(&area) == SDL_FALSE;
 }
 
-const MaskLayers& SdlCanvas::takeLayers(const SDL_Rect& area) {
+MaskLayers& SdlCanvas::takeLayers(const SDL_Rect& area) {
     const auto spare = std::ranges::find_if(spareLayers_, [&](const MaskLayers& layers) { return layers.holds(area); });
     if (spare == spareLayers_.end()) {
         // Sizes go in steps, so that an area that keeps growing does not leave layers behind on every frame.

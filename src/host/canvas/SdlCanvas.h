@@ -42,7 +42,7 @@ private:
     /// The pixels of an area of the stage that lie within the clip.
     SDL_Rect showing(const Rect& stageArea) const;
     bool shows(const Rect& box, const Paint& paint) const;
-    const MaskLayers& takeLayers(const SDL_Rect& area);
+    MaskLayers& takeLayers(const SDL_Rect& area);
 
     SDL_Renderer& renderer_;
     BakedArtwork& artwork_;

@@ -142,7 +142,8 @@ void Sprite::drawPart(DrawList& list, Copy& copy, const SDL_Rect& part, const Re
     const Matrix matrix = paint.matrix * Matrix::placing({box.x, box.y}, box.width / part.w, box.height / part.h, 0) *
                           Matrix::shifting(-part.x, -part.y);
     const auto put = [&](const TextureStore::Slot& slot, Colour colour, SDL_BlendMode mode) {
-        list.add({&slot.texture(), &copy.coverage, toRect(part), matrix, colour, paint.alpha, mode, slot.corner()});
+        list.add({&slot.texture(), &copy.coverage, toRect(part), matrix, colour, paint.alpha, mode, slot.corner(),
+                  slot.picture()});
     };
     const double amount = std::clamp(paint.tint.amount, 0.0, 1.0);
     const Colour added = BLACK.towards(paint.tint.colour, amount);

@@ -120,7 +120,7 @@ private:
 
 TextureStore::Slot::Slot(Slot&& other) noexcept
     : own_(std::move(other.own_)), store_(std::exchange(other.store_, nullptr)),
-      page_(std::exchange(other.page_, nullptr)), area_(other.area_) {}
+      page_(std::exchange(other.page_, nullptr)), area_(other.area_), picture_(other.picture_) {}
 
 TextureStore::Slot& TextureStore::Slot::operator=(Slot&& other) noexcept {
     if (this != &other) {
@@ -129,6 +129,7 @@ TextureStore::Slot& TextureStore::Slot::operator=(Slot&& other) noexcept {
         store_ = std::exchange(other.store_, nullptr);
         page_ = std::exchange(other.page_, nullptr);
         area_ = other.area_;
+        picture_ = other.picture_;
     }
     return *this;
 }
@@ -165,6 +166,7 @@ TextureStore::Slot TextureStore::store(const Pixels& pixels) {
     if (width > WIDEST_SHARED || height > HIGHEST_SHARED) {
         Slot slot;
         slot.own_ = pixels.toTexture(renderer_);
+        slot.picture_ = ++picturesStored_;
         return slot;
     }
     for (Page& page : pages_) {
@@ -183,6 +185,7 @@ TextureStore::Slot TextureStore::place(const Pixels& pixels, Page& page, const S
     slot.store_ = this;
     slot.page_ = &page;
     slot.area_ = area;
+    slot.picture_ = ++picturesStored_;
     return slot;
 }
 

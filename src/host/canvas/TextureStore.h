@@ -26,6 +26,8 @@ public:
         SDL_Texture& texture() const;
         /// Where the picture's top left pixel lies in the texture.
         Point corner() const;
+        /// Never the same for two pictures, even where one is stored where the other was.
+        std::uint64_t picture() const { return picture_; }
 
     private:
         friend class TextureStore;
@@ -37,6 +39,7 @@ public:
         TextureStore* store_ = nullptr;
         Page* page_ = nullptr;
         SDL_Rect area_{};
+        std::uint64_t picture_ = 0;
     };
 
     explicit TextureStore(SDL_Renderer& renderer);
@@ -53,6 +56,7 @@ private:
 
     SDL_Renderer& renderer_;
     std::list<Page> pages_;
+    std::uint64_t picturesStored_ = 0;
 };
 
 } // namespace quellory
