@@ -7,6 +7,8 @@ namespace quellory {
 struct Point {
     double x = 0;
     double y = 0;
+
+    bool operator==(const Point&) const = default;
 };
 
 struct Size {
@@ -31,6 +33,8 @@ struct Rect {
 
     Rect united(const Rect& other) const;
     Rect intersected(const Rect& other) const;
+
+    bool operator==(const Rect&) const = default;
 };
 
 /// Takes points from an object's own coordinates to those of an ancestor.
@@ -58,6 +62,8 @@ struct Matrix {
     Rect map(const Rect& rect) const;
     /// The matrix that undoes this one.
     Matrix inverted() const;
+
+    bool operator==(const Matrix&) const = default;
     /// The way back. For an object scaled to nothing it gives a point that lies in no rectangle.
     Point unmap(Point point) const;
 };

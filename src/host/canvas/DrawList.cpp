@@ -33,17 +33,7 @@ bool drawnAlike(const Quad& one, const Quad& other) {
 } // namespace
 
 bool operator==(const Stroke& one, const Stroke& other) {
-    const auto sameRect = [](const Rect& a, const Rect& b) {
-        return a.x == b.x && a.y == b.y && a.width == b.width && a.height == b.height;
-    };
-    const Matrix& m = one.quad.matrix;
-    const Matrix& n = other.quad.matrix;
-    const Quad& q = one.quad;
-    const Quad& r = other.quad;
-    return q.texture == r.texture && q.picture == r.picture && q.coverage == r.coverage && sameRect(q.part, r.part) &&
-           m.a == n.a && m.b == n.b && m.c == n.c && m.d == n.d && m.tx == n.tx && m.ty == n.ty &&
-           q.colour == r.colour && q.alpha == r.alpha && q.blend == r.blend && q.corner.x == r.corner.x &&
-           q.corner.y == r.corner.y && SDL_RectEquals(&one.clip, &other.clip) == SDL_TRUE;
+    return one.quad == other.quad && SDL_RectEquals(&one.clip, &other.clip) == SDL_TRUE;
 }
 
 void DrawList::addMasked(MaskLayers& layers, const SDL_Rect& area, DrawList mask, DrawList content) {

@@ -24,6 +24,8 @@ struct Quad {
     Point corner;
     /// Tells apart the pictures that have lain in one place of a texture. None for a plain colour.
     std::uint64_t picture = 0;
+
+    bool operator==(const Quad&) const = default;
 };
 
 /// A quad as a list draws it. Two frames whose strokes are the same draw the same.
