@@ -3,6 +3,7 @@
 #include "host/pictures/Pixels.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace quellory {
 namespace {
@@ -41,16 +42,16 @@ MaskLayers::MaskLayers(SDL_Renderer& renderer, int width, int height)
           return SDL_SetTextureBlendMode(layers_[0].get(), mode) == 0;
       })) {}
 
-void MaskLayers::paint(const SDL_Rect& area, const std::optional<Strokes>& mask, const Painter& paintMask,
-                       const std::optional<Strokes>& content, const Painter& paintContent) {
+void MaskLayers::paint(const SDL_Rect& area, std::optional<Strokes> mask, const Painter& paintMask,
+                       std::optional<Strokes> content, const Painter& paintContent) {
     const auto layerHolding = [this](Holds what) {
         return static_cast<int>(std::ranges::find(holds_, what) - holds_.begin());
     };
-    const bool sameMask = blends_ && mask && mask == maskDrawn_;
-    const bool sameContent = blends_ && content && content == contentDrawn_;
     const bool maskMoved = mask != maskDrawn_;
-    maskDrawn_ = mask;
-    contentDrawn_ = content;
+    const bool sameMask = blends_ && mask && !maskMoved;
+    const bool sameContent = blends_ && content && content == contentDrawn_;
+    maskDrawn_ = std::move(mask);
+    contentDrawn_ = std::move(content);
     const int both = layerHolding(Holds::both);
     if (sameMask && sameContent && both < 2) {
         return;

@@ -25,8 +25,8 @@ public:
     /// Makes the content through its mask ready for `layOver`, in as much of the layers' top left
     /// corner as `area` is large. A side without strokes is taken to have changed. It changes the
     /// renderer's target.
-    void paint(const SDL_Rect& area, const std::optional<Strokes>& mask, const Painter& paintMask,
-               const std::optional<Strokes>& content, const Painter& paintContent);
+    void paint(const SDL_Rect& area, std::optional<Strokes> mask, const Painter& paintMask,
+               std::optional<Strokes> content, const Painter& paintContent);
     /// Then lays that corner over `area` of the renderer's target.
     void layOver(const SDL_Rect& area) const;
 
