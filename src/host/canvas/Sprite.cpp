@@ -42,6 +42,14 @@ std::array<Band, 3> bandsOf(double pixels, double natural, double border, double
              {count - edgePixels, count, to - edge, to}}};
 }
 
+/// The copy at `index`, each half the size of the one before.
+Pixels halvedTo(Pixels pixels, std::size_t index) {
+    for (; index > 0; --index) {
+        pixels = pixels.halved();
+    }
+    return pixels;
+}
+
 } // namespace
 
 Sprite::Sprite(TextureStore& textures, std::function<Pixels()> source, std::size_t copies, double scale)
@@ -80,11 +88,7 @@ Pixels Sprite::largestPixels() const {
 }
 
 Pixels Sprite::pixelsOfCopy(std::size_t index) const {
-    Pixels pixels = largestPixels();
-    for (; index > 0; --index) {
-        pixels = pixels.halved();
-    }
-    return pixels;
+    return halvedTo(largestPixels(), index);
 }
 
 void Sprite::draw(DrawList& list, const Rect& box, Size natural, double border, const Paint& paint) {
@@ -122,11 +126,9 @@ Pixels Sprite::silhouettePixels(std::size_t index) const {
     for (std::size_t i = 0; i < pixels.all.size(); ++i) {
         pixels.all[i].alpha = opaque_ ? Pixel::FULL : shape_[i];
     }
-    for (; index > 0; --index) {
-        pixels = pixels.halved();
-    }
-    pixels.whiten();
-    return pixels;
+    Pixels silhouette = halvedTo(std::move(pixels), index);
+    silhouette.whiten();
+    return silhouette;
 }
 
 const TextureStore::Slot& Sprite::silhouetteOf(Copy& copy) {
