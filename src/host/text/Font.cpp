@@ -54,7 +54,7 @@ Font::Font(const std::filesystem::path& file) {
         SDL_RWread(source.get(), data_.data(), 1, data_.size());
     }
     // The ruler's face, which also tells whether the file is a font.
-    if (!openFace(RULER_SIZE)) {
+    if (!openFace(pointsOf(RULER_SIZE))) {
         throw AssetError("missing font " + file.string());
     }
 }
@@ -93,14 +93,13 @@ TTF_Font& Font::faceAt(double pixelSize) {
         std::rotate(faces_.begin(), known, std::next(known));
         return *faces_.front().font;
     }
-    if (!openFace(pixelSize)) {
+    if (!openFace(points)) {
         throw AssetError(std::string("cannot open a font again: ") + TTF_GetError());
     }
     return *faces_.front().font;
 }
 
-bool Font::openFace(double pixelSize) {
-    const int points = pointsOf(pixelSize);
+bool Font::openFace(int points) {
     Owned<TTF_Font, TTF_CloseFont> font(TTF_OpenFontDPIRW(
         SDL_RWFromConstMem(data_.data(), static_cast<int>(data_.size())), 1, points, DOTS_PER_INCH, DOTS_PER_INCH));
     if (!font) {

@@ -37,7 +37,7 @@ private:
 
     TTF_Font& faceAt(double pixelSize);
     /// Puts a face of that size first.
-    bool openFace(double pixelSize);
+    bool openFace(int points);
 
     /// The file's bytes, which every face reads.
     std::vector<char> data_;
