@@ -27,4 +27,15 @@ std::filesystem::path checkedAssetFolder() {
     return folder;
 }
 
+std::vector<std::string> namesIn(const std::filesystem::path& folder, const std::string& ending) {
+    std::vector<std::string> names;
+    std::error_code noSuchFolder;
+    for (const auto& file : std::filesystem::directory_iterator(folder, noSuchFolder)) {
+        if (file.path().extension() == ending) {
+            names.push_back(file.path().stem().string());
+        }
+    }
+    return names;
+}
+
 } // namespace quellory

@@ -1,5 +1,6 @@
 #include "host/pictures/BakedArtwork.h"
 
+#include "host/AssetFolder.h"
 #include "platform/AssetError.h"
 
 #include <SDL_image.h>
@@ -49,11 +50,9 @@ std::shared_ptr<const Image> BakedArtwork::picture(const std::string& name) {
 
 Images BakedArtwork::picturesIn(const std::string& folder) {
     Images images;
-    std::error_code noSuchFolder;
-    for (const auto& file : std::filesystem::directory_iterator(folder_ / folder, noSuchFolder)) {
-        if (file.path().extension() == ".png") {
-            images.push_back(picture(folder + "/" + file.path().stem().string()));
-        }
+    const std::string inFolder = folder + '/';
+    for (const std::string& name : namesIn(folder_ / folder, ".png")) {
+        images.push_back(picture(inFolder + name));
     }
     return images;
 }

@@ -1,5 +1,6 @@
 #include "host/sound/SoundFiles.h"
 
+#include "host/AssetFolder.h"
 #include "host/Sdl.h"
 #include "platform/AssetError.h"
 
@@ -35,14 +36,7 @@ Duration SoundFiles::length(const std::string& name) {
 }
 
 std::vector<std::string> SoundFiles::names() const {
-    std::vector<std::string> names;
-    std::error_code noSuchFolder;
-    for (const auto& file : std::filesystem::directory_iterator(folder_, noSuchFolder)) {
-        if (file.path().extension() == ".wav") {
-            names.push_back(file.path().stem().string());
-        }
-    }
-    return names;
+    return namesIn(folder_, ".wav");
 }
 
 } // namespace quellory
