@@ -32,10 +32,6 @@ bool drawnAlike(const Quad& one, const Quad& other) {
 
 } // namespace
 
-bool operator==(const Stroke& one, const Stroke& other) {
-    return one.quad == other.quad && SDL_RectEquals(&one.clip, &other.clip) == SDL_TRUE;
-}
-
 void DrawList::addMasked(MaskLayers& layers, const SDL_Rect& area, DrawList mask, DrawList content) {
     entries_.push_back({.masked = std::make_unique<Masked>(Masked{
                             .layers = &layers,

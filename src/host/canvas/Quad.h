@@ -35,6 +35,8 @@ struct Stroke {
 };
 using Strokes = std::vector<Stroke>;
 
-bool operator==(const Stroke& one, const Stroke& other);
+inline bool operator==(const Stroke& one, const Stroke& other) {
+    return one.quad == other.quad && SDL_RectEquals(&one.clip, &other.clip) == SDL_TRUE;
+}
 
 } // namespace quellory
