@@ -82,11 +82,6 @@ SDL_Rect snapped(const Rect& rect) {
     return {left, top, nearest(rect.right()) - left, nearest(rect.bottom()) - top};
 }
 
-Rect toRect(const SDL_Rect& pixels) {
-    const auto real = [](int whole) { return static_cast<double>(whole); };
-    return {real(pixels.x), real(pixels.y), real(pixels.w), real(pixels.h)};
-}
-
 Blitter::Blitter(SDL_Renderer& renderer) : renderer_(renderer), software_(isSoftware(renderer)) {}
 
 void Blitter::draw(const Quad& quad, const SDL_Rect& clip, std::span<const SDL_Rect> pieces) const {
@@ -115,16 +110,35 @@ void Blitter::drawTriangles(const Quad& quad, std::span<const SDL_Rect> pieces) 
     const Matrix toTexture = Matrix{.a = 1.0 / width, .d = 1.0 / height} *
                              Matrix::shifting(quad.corner.x, quad.corner.y) * quad.matrix.inverted();
     const SDL_Color colour = colourOf(quad);
-    std::vector<SDL_Vertex> corners;
-    for (const SDL_Rect& piece : pieces) {
-        const Polygon outline = outlineWithin(quad, toRect(piece));
-        for (std::size_t i = 2; i < outline.size(); ++i) {
-            for (const Point corner : {outline.front(), outline[i - 1], outline[i]}) {
-                corners.push_back({narrowed(corner), colour, narrowed(withinTexture(toTexture.map(corner)))});
+    const auto add = [&](Point corner) {
+        corners_.push_back({narrowed(corner), colour, narrowed(withinTexture(toTexture.map(corner)))});
+    };
+    corners_.clear();
+    if (quad.matrix.upright()) {
+        // The quad is a rectangle on the target, and so is what lies of it in each piece.
+        const Rect reach = quad.matrix.map(quad.part);
+        for (const SDL_Rect& piece : pieces) {
+            const Rect within = reach.intersected(toRect(piece));
+            if (within.width > 0 && within.height > 0) {
+                const Point topRight{within.right(), within.y};
+                const Point bottomLeft{within.x, within.bottom()};
+                for (const Point corner : {Point{within.x, within.y}, topRight, bottomLeft, topRight,
+                                           Point{within.right(), within.bottom()}, bottomLeft}) {
+                    add(corner);
+                }
+            }
+        }
+    } else {
+        for (const SDL_Rect& piece : pieces) {
+            const Polygon outline = outlineWithin(quad, toRect(piece));
+            for (std::size_t i = 2; i < outline.size(); ++i) {
+                for (const Point corner : {outline.front(), outline[i - 1], outline[i]}) {
+                    add(corner);
+                }
             }
         }
     }
-    SDL_RenderGeometry(&renderer_, quad.texture, corners.data(), static_cast<int>(corners.size()), nullptr, 0);
+    SDL_RenderGeometry(&renderer_, quad.texture, corners_.data(), static_cast<int>(corners_.size()), nullptr, 0);
 }
 
 void Blitter::drawRectangle(const Quad& quad) const {
