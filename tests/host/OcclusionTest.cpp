@@ -40,6 +40,7 @@ TEST(Occlusion, LeavesOutOnlyWhatCannotBeSeen) {
         SDL_Rect clip = TARGET;
         bool hides = true;
     } cases[] = {{"upright", {.matrix = placed(1.2, 0)}},
+                 {"mirrored", {.matrix = placed(-1.1, 0)}},
                  {"mirrored and turned", {.matrix = placed(-1.1, 33)}},
                  {"clipped", {.matrix = placed(1.2, 0)}, {41, 23, 150, 170}},
                  {"fading", {.matrix = placed(1.2, 0), .alpha = 0.99}, TARGET, false},

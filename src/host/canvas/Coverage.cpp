@@ -44,17 +44,18 @@ Coverage::Coverage(const Pixels& pixels)
     }
 }
 
-Coverage::Kind Coverage::of(const Rect& area) const {
+Coverage::Blocks Coverage::spanned(double from, double to, int count) {
     constexpr double filterReach = 0.5;
-    const auto blockAt = [](double pixel, int count) {
+    const auto blockAt = [count](double pixel) {
         return static_cast<int>(std::clamp(pixel / BLOCK, 0.0, count - 1.0));
     };
-    const int left = blockAt(area.x - filterReach, columns_);
-    const int top = blockAt(area.y - filterReach, rows_);
-    const int right = blockAt(area.right() + filterReach, columns_) + 1;
-    const int bottom = blockAt(area.bottom() + filterReach, rows_) + 1;
+    return {blockAt(from - filterReach), blockAt(to + filterReach) + 1};
+}
+
+Coverage::Kind Coverage::of(Blocks columns, Blocks rows) const {
     const auto count = [&](int Tally::*blocks) {
-        return at(right, bottom).*blocks - at(left, bottom).*blocks - at(right, top).*blocks + at(left, top).*blocks;
+        return at(columns.end, rows.end).*blocks - at(columns.first, rows.end).*blocks -
+               at(columns.end, rows.first).*blocks + at(columns.first, rows.first).*blocks;
     };
     if (count(&Tally::showing) == 0) {
         return Kind::clear;

@@ -20,15 +20,35 @@ bool encloses(const Rect& outer, const Rect& inner) {
            inner.right() < outer.right() + tolerance && inner.bottom() < outer.bottom() + tolerance;
 }
 
-/// Tells what one quad does to each cell.
+/// Tells what one quad does to each cell of its area.
 class CellReader {
 public:
-    CellReader(const Quad& quad, const SDL_Rect& clip)
+    CellReader(const Quad& quad, const SDL_Rect& clip, const SDL_Rect& area)
         : quad_(quad), clip_(toRect(clip)), toTexture_(quad.matrix.inverted()),
           firstCell_(toTexture_.map(Rect{0, 0, CELL, CELL})),
-          canHide_(quad.alpha >= 1 && quad.blend != SDL_BLENDMODE_ADD) {}
+          canHide_(quad.alpha >= 1 && quad.blend != SDL_BLENDMODE_ADD), firstColumn_(area.x / CELL),
+          firstRow_(area.y / CELL) {
+        if (quad.matrix.upright()) {
+            // Then what a cell holds comes of its column and its row apart, so each is worked out once.
+            for (int column = firstColumn_; column < cellsIn(area.x + area.w); ++column) {
+                columns_.push_back(side(column, toTexture_.a, toTexture_.tx, quad.part.x, quad.part.right(), clip_.x,
+                                        clip_.right(), &Coverage::across));
+            }
+            for (int row = firstRow_; row < cellsIn(area.y + area.h); ++row) {
+                rows_.push_back(side(row, toTexture_.d, toTexture_.ty, quad.part.y, quad.part.bottom(), clip_.y,
+                                     clip_.bottom(), &Coverage::down));
+            }
+        }
+    }
 
     Coverage::Kind at(int column, int row) const {
+        if (!columns_.empty()) {
+            const Side& across = columns_[column - firstColumn_];
+            const Side& down = rows_[row - firstRow_];
+            const Coverage::Kind kind =
+                quad_.coverage != nullptr ? quad_.coverage->of(across.blocks, down.blocks) : Coverage::Kind::solid;
+            return kind == Coverage::Kind::solid && !(across.canHide && down.canHide) ? Coverage::Kind::mixed : kind;
+        }
         const Rect cell = toRect({column * CELL, row * CELL, CELL, CELL});
         Rect source = firstCell_;
         source.x += toTexture_.a * cell.x + toTexture_.c * cell.y;
@@ -41,11 +61,36 @@ public:
     }
 
 private:
+    /// What one column, or one row, of cells covers of the texture.
+    struct Side {
+        Coverage::Blocks blocks;
+        /// Whether the cells lie within both the part and the clip there.
+        bool canHide = false;
+    };
+
+    /// Along one axis of an upright quad, which the texture's pixels follow by `scale` and `shift`.
+    Side side(int index, double scale, double shift, double partFrom, double partTo, double clipFrom, double clipTo,
+              Coverage::Blocks (Coverage::*blocksAlong)(double, double) const) const {
+        constexpr double tolerance = 1e-3;
+        const double cellFrom = index * CELL;
+        const double cellTo = cellFrom + CELL;
+        const double sourceFrom = std::min(scale * cellFrom, scale * cellTo) + shift;
+        const double sourceTo = std::max(scale * cellFrom, scale * cellTo) + shift;
+        return {.blocks = quad_.coverage != nullptr ? (quad_.coverage->*blocksAlong)(sourceFrom, sourceTo)
+                                                    : Coverage::Blocks{},
+                .canHide = canHide_ && sourceFrom > partFrom - tolerance && sourceTo < partTo + tolerance &&
+                           cellFrom > clipFrom - tolerance && cellTo < clipTo + tolerance};
+    }
+
     const Quad& quad_;
     Rect clip_;
     Matrix toTexture_;
     Rect firstCell_;
     bool canHide_;
+    int firstColumn_;
+    int firstRow_;
+    std::vector<Side> columns_;
+    std::vector<Side> rows_;
 };
 
 /// Lengthens the piece that ends right above the run, if there is one as wide.
@@ -86,12 +131,12 @@ std::vector<SDL_Rect> Occlusion::piecesOf(const Quad& quad, const SDL_Rect& clip
     if (SDL_RectEmpty(&area) == SDL_TRUE) {
         return pieces;
     }
-    const CellReader reader(quad, clip);
+    const CellReader reader(quad, clip, area);
     const auto take = [&](int column, int row) {
-        auto hidden = hidden_[row * columns_ + column];
+        std::uint8_t& hidden = hidden_[row * columns_ + column];
         const Coverage::Kind kind = hidden ? Coverage::Kind::clear : reader.at(column, row);
         if (kind == Coverage::Kind::solid) {
-            hidden = true;
+            hidden = 1;
         }
         return kind != Coverage::Kind::clear;
     };

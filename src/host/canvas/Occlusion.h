@@ -19,7 +19,7 @@ public:
 
 private:
     int columns_;
-    std::vector<bool> hidden_;
+    std::vector<std::uint8_t> hidden_;
 };
 
 } // namespace quellory
