@@ -1,5 +1,6 @@
 #include "host/canvas/DrawList.h"
 
+#include "host/canvas/AlphaMask.h"
 #include "host/canvas/Occlusion.h"
 
 #include <algorithm>
@@ -41,6 +42,36 @@ void DrawList::addMasked(MaskLayers& layers, const SDL_Rect& area, DrawList mask
                         })});
 }
 
+void DrawList::addMaskedByAlpha(const SDL_Rect& area, DrawList mask, DrawList content) {
+    entries_.push_back({.masked = std::make_unique<Masked>(Masked{
+                            .area = area,
+                            .mask = std::make_unique<DrawList>(std::move(mask)),
+                            .content = std::make_unique<DrawList>(std::move(content)),
+                        })});
+}
+
+bool DrawList::masksByAlpha() const {
+    return std::ranges::all_of(entries_,
+                               [](const Entry& entry) { return !entry.masked && AlphaMask::masks(entry.quad); });
+}
+
+bool DrawList::showsByAlpha() const {
+    std::vector<SDL_Rect> covered;
+    for (const Entry& entry : entries_) {
+        if (entry.masked || !AlphaMask::shows(entry.quad)) {
+            return false;
+        }
+        SDL_Rect reach = snapped(entry.quad.matrix.map(entry.quad.part));
+        SDL_IntersectRect(&reach, &entry.clip, &reach);
+        if (std::ranges::any_of(
+                covered, [&](const SDL_Rect& other) { return SDL_HasIntersection(&reach, &other) == SDL_TRUE; })) {
+            return false;
+        }
+        covered.push_back(reach);
+    }
+    return true;
+}
+
 void DrawList::prepare(const std::function<void(SDL_Texture& layer, DrawList& list)>& drawOn) {
     Occlusion occlusion(target_);
     for (auto entry = entries_.rbegin(); entry != entries_.rend(); ++entry) {
@@ -53,7 +84,8 @@ void DrawList::prepare(const std::function<void(SDL_Texture& layer, DrawList& li
     }
     gatherBatches();
     for (const Entry& entry : entries_) {
-        if (const Masked* masked = entry.masked.get(); masked != nullptr && masked->shows) {
+        if (const Masked* masked = entry.masked.get();
+            masked != nullptr && masked->layers != nullptr && masked->shows) {
             masked->layers->paint(
                 masked->area, masked->mask->strokes(), [&](SDL_Texture& layer) { drawOn(layer, *masked->mask); },
                 masked->content->strokes(), [&](SDL_Texture& layer) { drawOn(layer, *masked->content); });
@@ -112,9 +144,11 @@ std::optional<Strokes> DrawList::strokes() const {
 
 void DrawList::draw(const Blitter& blitter) const {
     for (const Entry& entry : entries_) {
-        if (entry.masked) {
-            if (entry.masked->shows) {
-                entry.masked->layers->layOver(entry.masked->area);
+        if (const Masked* masked = entry.masked.get()) {
+            if (masked->shows && masked->layers != nullptr) {
+                masked->layers->layOver(masked->area);
+            } else if (masked->shows) {
+                AlphaMask::draw(blitter, masked->area, *masked->mask->strokes(), *masked->content->strokes());
             }
         } else if (!entry.pieces.empty()) {
             blitter.draw(entry.quad, entry.clip, entry.pieces);

@@ -18,6 +18,11 @@ public:
     /// Content to be put through a soft mask on `layers`, and then laid over `area` of the target. It
     /// hides nothing, and is left out where nothing of it would show.
     void addMasked(MaskLayers& layers, const SDL_Rect& area, DrawList mask, DrawList content);
+    /// The same, drawn through the alpha of a target that keeps one, with lists drawn for that target.
+    void addMaskedByAlpha(const SDL_Rect& area, DrawList mask, DrawList content);
+    /// Whether the list can be such a mask, and such content.
+    bool masksByAlpha() const;
+    bool showsByAlpha() const;
 
     /// Finds out what shows, and paints the layers of the masks that do. They are drawn on targets of
     /// their own, so this must come before the target of this list is chosen; `drawOn` draws a layer.
@@ -32,6 +37,7 @@ public:
 
 private:
     struct Masked {
+        /// None where the mask goes through the target's alpha.
         MaskLayers* layers = nullptr;
         SDL_Rect area{};
         std::unique_ptr<DrawList> mask;

@@ -23,10 +23,20 @@ double leftEdge(const Rect& box, double width, Align align) {
     return box.x + (align == Align::left ? 0 : align == Align::right ? slack : slack / 2);
 }
 
+bool keepsAlpha(SDL_Renderer& renderer) {
+    SDL_RendererInfo info{};
+    SDL_GetRendererInfo(&renderer, &info);
+    constexpr int enough = 8;
+    int bits = 0;
+    return (info.flags & SDL_RENDERER_SOFTWARE) == 0 && SDL_GL_GetCurrentContext() != nullptr &&
+           SDL_GL_GetAttribute(SDL_GL_ALPHA_SIZE, &bits) == 0 && bits >= enough;
+}
+
 } // namespace
 
 SdlCanvas::SdlCanvas(SDL_Renderer& renderer, BakedArtwork& artwork)
-    : renderer_(renderer), artwork_(artwork), blitter_(renderer), sprites_(renderer, artwork.fonts()) {}
+    : renderer_(renderer), artwork_(artwork), blitter_(renderer), sprites_(renderer, artwork.fonts()),
+      screenKeepsAlpha_(keepsAlpha(renderer)) {}
 
 void SdlCanvas::render(Stage& stage, const SDL_Rect& viewport) {
     const Rect screen = toRect(viewport);
@@ -34,7 +44,8 @@ void SdlCanvas::render(Stage& stage, const SDL_Rect& viewport) {
     sprites_.sweep();
     const Matrix fromStage =
         Matrix::placing({screen.x, screen.y}, screen.width / STAGE_AREA.width, screen.height / STAGE_AREA.height, 0);
-    DrawList list = collect(viewport, fromStage, [&] { stage.draw(*this); });
+    DrawList list = collect(
+        viewport, fromStage, [&] { stage.draw(*this); }, screenKeepsAlpha_);
     drawOn(nullptr, list);
     spareLayers_.splice(spareLayers_.end(), takenLayers_);
 }
@@ -101,15 +112,23 @@ void SdlCanvas::drawMasked(const Rect& stageArea, const Drawing& content, const 
     if (SDL_RectEmpty(&area) == SDL_TRUE) {
         return;
     }
+    if (target_.lendsAlpha) {
+        DrawList maskList = collect(area, target_.fromStage, mask);
+        DrawList contentList = collect(area, target_.fromStage, content);
+        if (maskList.masksByAlpha() && contentList.showsByAlpha()) {
+            target_.list->addMaskedByAlpha(area, std::move(maskList), std::move(contentList));
+            return;
+        }
+    }
     MaskLayers& layers = takeLayers(area);
     const Matrix fromStage = Matrix::shifting(-area.x, -area.y) * target_.fromStage;
     const SDL_Rect layerArea{0, 0, area.w, area.h};
     target_.list->addMasked(layers, area, collect(layerArea, fromStage, mask), collect(layerArea, fromStage, content));
 }
 
-DrawList SdlCanvas::collect(const SDL_Rect& area, const Matrix& fromStage, const Drawing& drawing) {
+DrawList SdlCanvas::collect(const SDL_Rect& area, const Matrix& fromStage, const Drawing& drawing, bool lendsAlpha) {
     DrawList list(area);
-    const Target outer = std::exchange(target_, {&list, fromStage});
+    const Target outer = std::exchange(target_, {&list, fromStage, lendsAlpha});
     drawing();
     target_ = outer;
     return list;

@@ -32,10 +32,12 @@ private:
     struct Target {
         DrawList* list = nullptr;
         Matrix fromStage;
+        /// Whether it is the screen, and so can lend its alpha to a soft mask.
+        bool lendsAlpha = false;
     };
 
     /// What `drawing` would put on `area` of a target whose pixels lie so from the stage.
-    DrawList collect(const SDL_Rect& area, const Matrix& fromStage, const Drawing& drawing);
+    DrawList collect(const SDL_Rect& area, const Matrix& fromStage, const Drawing& drawing, bool lendsAlpha = false);
     /// Clears `texture`, or the screen for none, and draws the list on it.
     void drawOn(SDL_Texture* texture, DrawList& list);
     Paint inPixels(Paint paint) const;
@@ -52,6 +54,8 @@ private:
     /// Those that the frame under way has drawn on.
     std::list<MaskLayers> takenLayers_;
     Target target_;
+    /// Whether the screen keeps an alpha of its own, and the renderer can blend in the ways that need.
+    bool screenKeepsAlpha_;
 };
 
 } // namespace quellory

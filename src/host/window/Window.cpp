@@ -66,6 +66,9 @@ Window::Video::Video() {
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         throw std::runtime_error(std::string("cannot open a window: ") + SDL_GetError());
     }
+    // Soft masks borrow the screen's alpha, so it needs one.
+    constexpr int alphaBits = 8;
+    SDL_GL_SetAttribute(SDL_GL_ALPHA_SIZE, alphaBits);
     // Left to itself without a display, SDL would run the game where nobody can see it.
     const std::string_view driver = SDL_GetCurrentVideoDriver();
     if ((driver == "offscreen" || driver == "dummy") && SDL_GetHint(SDL_HINT_VIDEODRIVER) == nullptr) {
