@@ -8,8 +8,8 @@
 namespace quellory {
 namespace {
 
-constexpr SDL_Rect TARGET{0, 0, 256, 256};
-constexpr int SIDE = 200;
+constexpr SDL_Rect TARGET{0, 0, 512, 512};
+constexpr int SIDE = 400;
 
 /// A solid ring with a half-clear inner rim, around a hole.
 Pixels ring() {
@@ -17,7 +17,7 @@ Pixels ring() {
     for (int y = 0; y < SIDE; ++y) {
         for (int x = 0; x < SIDE; ++x) {
             const double distance = std::hypot(x - SIDE / 2, y - SIDE / 2);
-            pixels.at(x, y).alpha = distance > 98 || distance < 35 ? 0 : distance < 45 ? 128 : Pixel::FULL;
+            pixels.at(x, y).alpha = distance > 196 || distance < 70 ? 0 : distance < 90 ? 128 : Pixel::FULL;
         }
     }
     return pixels;
@@ -32,7 +32,7 @@ TEST(Occlusion, LeavesOutOnlyWhatCannotBeSeen) {
     const Pixels pixels = ring();
     const Coverage coverage(pixels);
     const auto placed = [](double scaleX, double degrees) {
-        return Matrix::placing({125.3, 131.7}, scaleX, 1.2, degrees) * Matrix::shifting(-SIDE / 2.0, -SIDE / 2.0);
+        return Matrix::placing({250.6, 263.4}, scaleX, 1.2, degrees) * Matrix::shifting(-SIDE / 2.0, -SIDE / 2.0);
     };
     const struct {
         const char* name;
@@ -42,7 +42,7 @@ TEST(Occlusion, LeavesOutOnlyWhatCannotBeSeen) {
     } cases[] = {{"upright", {.matrix = placed(1.2, 0)}},
                  {"mirrored", {.matrix = placed(-1.1, 0)}},
                  {"mirrored and turned", {.matrix = placed(-1.1, 33)}},
-                 {"clipped", {.matrix = placed(1.2, 0)}, {41, 23, 150, 170}},
+                 {"clipped", {.matrix = placed(1.2, 0)}, {82, 46, 300, 340}},
                  {"fading", {.matrix = placed(1.2, 0), .alpha = 0.99}, TARGET, false},
                  {"a light", {.matrix = placed(1.2, 0), .blend = SDL_BLENDMODE_ADD}, TARGET, false}};
     for (auto each : cases) {
@@ -64,7 +64,7 @@ TEST(Occlusion, LeavesOutOnlyWhatCannotBeSeen) {
             hidden += 1 - timesDrawn(back, pixel);
         }
         EXPECT_EQ(hidden > 0, each.hides);
-        EXPECT_EQ(timesDrawn(front, {125, 131}), 0) << "the hole";
+        EXPECT_EQ(timesDrawn(front, {250, 263}), 0) << "the hole";
     }
 }
 
@@ -74,7 +74,7 @@ TEST(Occlusion, TellsWhetherAnyOfAnAreaStillShows) {
     EXPECT_FALSE(occlusion.shows({10, 10, 100, 200}));
     EXPECT_TRUE(occlusion.shows({120, 10, 20, 20}));
     EXPECT_FALSE(occlusion.shows({-50, -50, 60, 60})) << "beyond the target";
-    EXPECT_TRUE(occlusion.shows({240, 240, 100, 100}));
+    EXPECT_TRUE(occlusion.shows({480, 480, 100, 100}));
 }
 
 } // namespace

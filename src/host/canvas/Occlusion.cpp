@@ -7,8 +7,9 @@
 namespace quellory {
 namespace {
 
-/// The side of a cell, in pixels. Smaller ones would save fewer pixels than their triangles cost.
-constexpr int CELL = 16;
+/// The side of a cell, in pixels. Smaller ones would find more that is hidden, but the looking and
+/// their many triangles would cost more than the pixels saved.
+constexpr int CELL = 32;
 
 int cellsIn(int pixels) {
     return (pixels + CELL - 1) / CELL;
