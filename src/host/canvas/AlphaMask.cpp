@@ -3,12 +3,6 @@
 namespace quellory::AlphaMask {
 namespace {
 
-SDL_BlendMode blending(SDL_BlendFactor colourSource, SDL_BlendFactor colourTarget, SDL_BlendFactor alphaSource,
-                       SDL_BlendFactor alphaTarget) {
-    return SDL_ComposeCustomBlendMode(colourSource, colourTarget, SDL_BLENDOPERATION_ADD, alphaSource, alphaTarget,
-                                      SDL_BLENDOPERATION_ADD);
-}
-
 /// Each leaves the colours as they are, and sets the alpha: to the source's, to the union of what is
 /// there and the source, or to their product.
 const SDL_BlendMode SETTING_ALPHA =

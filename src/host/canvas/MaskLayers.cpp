@@ -13,10 +13,6 @@ Texture makeLayer(SDL_Renderer& renderer, int width, int height) {
         orThrow(SDL_CreateTexture(&renderer, Pixels::FORMAT, SDL_TEXTUREACCESS_TARGET, width, height), "make a layer"));
 }
 
-SDL_BlendMode blending(SDL_BlendFactor source, SDL_BlendFactor target) {
-    return SDL_ComposeCustomBlendMode(source, target, SDL_BLENDOPERATION_ADD, source, target, SDL_BLENDOPERATION_ADD);
-}
-
 /// Multiplies what is there by the alpha of the mask laid on it.
 const SDL_BlendMode THINNING = blending(SDL_BLENDFACTOR_ZERO, SDL_BLENDFACTOR_SRC_ALPHA);
 /// Puts content there, multiplied by the alpha of the mask that is there.

@@ -28,6 +28,19 @@ struct Quad {
     bool operator==(const Quad&) const = default;
 };
 
+/// A way to blend that adds the source and what is there, each multiplied by its factor: one pair for
+/// the colours and one for the alpha.
+inline SDL_BlendMode blending(SDL_BlendFactor colourSource, SDL_BlendFactor colourTarget, SDL_BlendFactor alphaSource,
+                              SDL_BlendFactor alphaTarget) {
+    return SDL_ComposeCustomBlendMode(colourSource, colourTarget, SDL_BLENDOPERATION_ADD, alphaSource, alphaTarget,
+                                      SDL_BLENDOPERATION_ADD);
+}
+
+/// The same, with the alpha blended as the colours are.
+inline SDL_BlendMode blending(SDL_BlendFactor source, SDL_BlendFactor target) {
+    return blending(source, target, source, target);
+}
+
 /// A quad as a list draws it. Two frames whose strokes are the same draw the same.
 struct Stroke {
     Quad quad;
