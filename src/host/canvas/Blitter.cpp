@@ -57,12 +57,6 @@ Polygon outlineWithin(const Quad& quad, const Rect& piece) {
     return outline;
 }
 
-bool isSoftware(SDL_Renderer& renderer) {
-    SDL_RendererInfo info{};
-    SDL_GetRendererInfo(&renderer, &info);
-    return (info.flags & SDL_RENDERER_SOFTWARE) != 0;
-}
-
 bool keepsRightAngles(const Matrix& matrix) {
     constexpr double tolerance = 1e-6;
     return std::abs(matrix.a * matrix.c + matrix.b * matrix.d) < tolerance;
@@ -80,6 +74,12 @@ SDL_Rect snapped(const Rect& rect) {
     const int left = nearest(rect.x);
     const int top = nearest(rect.y);
     return {left, top, nearest(rect.right()) - left, nearest(rect.bottom()) - top};
+}
+
+bool isSoftware(SDL_Renderer& renderer) {
+    SDL_RendererInfo info{};
+    SDL_GetRendererInfo(&renderer, &info);
+    return (info.flags & SDL_RENDERER_SOFTWARE) != 0;
 }
 
 Blitter::Blitter(SDL_Renderer& renderer) : renderer_(renderer), software_(isSoftware(renderer)) {}

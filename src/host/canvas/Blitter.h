@@ -10,6 +10,9 @@ namespace quellory {
 /// The whole pixels nearest to a rectangle. Two that share an edge still do so afterwards.
 SDL_Rect snapped(const Rect& rect);
 
+/// Whether the renderer draws in memory, without a graphics card.
+bool isSoftware(SDL_Renderer& renderer);
+
 inline Rect toRect(const SDL_Rect& pixels) {
     const auto real = [](int whole) { return static_cast<double>(whole); };
     return {real(pixels.x), real(pixels.y), real(pixels.w), real(pixels.h)};

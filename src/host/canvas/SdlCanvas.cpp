@@ -24,11 +24,9 @@ double leftEdge(const Rect& box, double width, Align align) {
 }
 
 bool keepsAlpha(SDL_Renderer& renderer) {
-    SDL_RendererInfo info{};
-    SDL_GetRendererInfo(&renderer, &info);
     constexpr int enough = 8;
     int bits = 0;
-    return (info.flags & SDL_RENDERER_SOFTWARE) == 0 && SDL_GL_GetCurrentContext() != nullptr &&
+    return !isSoftware(renderer) && SDL_GL_GetCurrentContext() != nullptr &&
            SDL_GL_GetAttribute(SDL_GL_ALPHA_SIZE, &bits) == 0 && bits >= enough;
 }
 
