@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numeric>
 
 namespace quellory {
 namespace {
@@ -99,31 +100,35 @@ void DrawList::prepare(const std::function<void(SDL_Texture& layer, DrawList& li
 void DrawList::gatherBatches() {
     std::erase_if(entries_,
                   [](const Entry& entry) { return entry.masked ? !entry.masked->shows : entry.pieces.empty(); });
+    const std::size_t end = entries_.size();
+    // The entries not yet placed, in their order: each one's follower, and the first.
+    std::vector<std::size_t> follower(end);
+    std::iota(follower.begin(), follower.end(), std::size_t{1});
+    std::size_t waiting = 0;
     std::vector<Entry> ordered;
-    ordered.reserve(entries_.size());
-    std::vector<bool> taken(entries_.size());
+    ordered.reserve(end);
     std::vector<SDL_Rect> passed;
-    for (std::size_t first = 0; first < entries_.size(); ++first) {
-        if (taken[first]) {
-            continue;
-        }
+    while (waiting < end) {
+        const std::size_t first = waiting;
+        waiting = follower[first];
         const bool leads = !entries_[first].masked;
         const Quad leader = entries_[first].quad;
         ordered.push_back(std::move(entries_[first]));
         passed.clear();
-        for (std::size_t next = first + 1; leads && next < entries_.size() && passed.size() < MOST_PASSED; ++next) {
-            Entry& entry = entries_[next];
-            if (taken[next]) {
-                continue;
-            }
+        std::size_t* link = &waiting;
+        while (leads && *link < end && passed.size() < MOST_PASSED) {
+            Entry& entry = entries_[*link];
             const SDL_Rect& bounds = entry.masked ? entry.masked->area : entry.bounds;
-            const bool free = std::ranges::none_of(
-                passed, [&](const SDL_Rect& other) { return SDL_HasIntersection(&bounds, &other) == SDL_TRUE; });
-            if (free && !entry.masked && drawnAlike(entry.quad, leader)) {
-                taken[next] = true;
+            const bool joins = !entry.masked && drawnAlike(entry.quad, leader) &&
+                               std::ranges::none_of(passed, [&](const SDL_Rect& other) {
+                                   return SDL_HasIntersection(&bounds, &other) == SDL_TRUE;
+                               });
+            if (joins) {
                 ordered.push_back(std::move(entry));
+                *link = follower[*link];
             } else {
                 passed.push_back(bounds);
+                link = &follower[*link];
             }
         }
     }
