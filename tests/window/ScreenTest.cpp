@@ -29,29 +29,62 @@ public:
     }
 };
 
-Box& addBox(DisplayObject& parent, Colour colour, const Rect& area) {
-    auto& box = parent.add<Box>(colour);
-    box.area = area;
-    return box;
-}
+/// The window draws the stage on the graphics card, where a soft mask borrows the screen's alpha and a
+/// veil darkens what it covers instead of being blended; the camera draws it in memory, with layers
+/// and blending. Both must show the same.
+class OnTheScreen : public testing::Test {
+protected:
+    Box& addBox(Colour colour, const Rect& area) {
+        auto& box = root.add<Box>(colour);
+        box.area = area;
+        return box;
+    }
 
-/// The window draws the stage on the graphics card, where a soft mask borrows the screen's alpha; the
-/// camera draws it in memory, with layers. Both must show the same.
-TEST(SoftMask, OnTheScreenItShowsWhatTheCameraShowsAndLeavesTheScreenOpaque) {
+    Picture& addMask() {
+        auto& mask = root.add<Picture>(std::make_shared<Stripes>());
+        mask.moveTo({100, 100});
+        return mask;
+    }
+
+    /// Draws a frame in the window, which must leave it opaque, and holds it up against the camera at
+    /// the middle of each stripe of the mask and at `more` points of the stage.
+    void expectAsCamera(const Picture& mask, std::vector<Point> more = {}) {
+        canvas.render(game.stage(), viewport);
+        const Pixels screen(window.renderer(), viewport);
+        ASSERT_TRUE(std::ranges::all_of(screen.all, [](const Pixel& pixel) { return pixel.alpha == Pixel::FULL; }));
+        const Point corner = mask.toStage().map(Point{-RUN * 2, -RUN * 2});
+        for (int stripe = 0; stripe < 4; ++stripe) {
+            for (const double y : {corner.y + RUN, corner.y + 3 * RUN}) {
+                more.push_back({corner.x + (stripe + 0.5) * RUN, y});
+            }
+        }
+        for (const Point point : more) {
+            const Pixel& shown = screen.at(static_cast<int>(point.x * viewport.w / STAGE_AREA.width),
+                                           static_cast<int>(point.y * viewport.h / STAGE_AREA.height));
+            const Colour wanted = game.colourAt(point);
+            constexpr int tolerance = 6;
+            EXPECT_NEAR(shown.red, wanted.red, tolerance) << point.x << ", " << point.y;
+            EXPECT_NEAR(shown.green, wanted.green, tolerance) << point.x << ", " << point.y;
+            EXPECT_NEAR(shown.blue, wanted.blue, tolerance) << point.x << ", " << point.y;
+        }
+    }
+
     const Desktop desktop;
     Harness game;
     DisplayObject& root = game.stage().root();
-    addBox(root, BACKGROUND, STAGE_AREA);
-    auto& mask = root.add<Picture>(std::make_shared<Stripes>());
-    mask.moveTo({100, 100});
-    auto& content = addBox(root, RED, {60, 60, 200, 80});
+    const Window window;
+    SdlCanvas canvas{window.renderer(), game.artwork()};
+    const SDL_Rect viewport = window.viewport();
+};
+
+TEST_F(OnTheScreen, ASoftMaskShowsWhatTheCameraShows) {
+    addBox(BACKGROUND, STAGE_AREA);
+    auto& mask = addMask();
+    auto& content = addBox(RED, {60, 60, 200, 80});
     // Over the last stripe, to show that what comes after a mask is still drawn after it.
-    addBox(root, GREEN, {125, 0, 10, 800});
+    addBox(GREEN, {125, 0, 10, 800});
     content.setMask(mask, MaskEdge::soft);
 
-    const Window window;
-    SdlCanvas canvas(window.renderer(), game.artwork());
-    const SDL_Rect viewport = window.viewport();
     const struct {
         const char* name;
         std::function<void()> change;
@@ -68,23 +101,23 @@ TEST(SoftMask, OnTheScreenItShowsWhatTheCameraShowsAndLeavesTheScreenOpaque) {
     for (const auto& each : cases) {
         SCOPED_TRACE(each.name);
         each.change();
-        canvas.render(game.stage(), viewport);
-        const Pixels screen(window.renderer(), viewport);
-        ASSERT_TRUE(std::ranges::all_of(screen.all, [](const Pixel& pixel) { return pixel.alpha == Pixel::FULL; }));
-        const Point corner = mask.toStage().map(Point{-RUN * 2, -RUN * 2});
-        for (int stripe = 0; stripe < 4; ++stripe) {
-            for (const double y : {corner.y + RUN, corner.y + 3 * RUN}) {
-                const Point point{corner.x + (stripe + 0.5) * RUN, y};
-                const Pixel& shown = screen.at(static_cast<int>(point.x * viewport.w / STAGE_AREA.width),
-                                               static_cast<int>(point.y * viewport.h / STAGE_AREA.height));
-                const Colour wanted = game.colourAt(point);
-                constexpr int tolerance = 6;
-                EXPECT_NEAR(shown.red, wanted.red, tolerance) << point.x << ", " << point.y;
-                EXPECT_NEAR(shown.green, wanted.green, tolerance) << point.x << ", " << point.y;
-                EXPECT_NEAR(shown.blue, wanted.blue, tolerance) << point.x << ", " << point.y;
-            }
-        }
+        expectAsCamera(mask);
     }
+}
+
+TEST_F(OnTheScreen, AVeilDarkensWhatTheCameraShowsEvenWhereAddedLightSaturates) {
+    addBox(Colour::hex(0xFFA000), STAGE_AREA);
+    addBox(BACKGROUND, {0, 300, 480, 100}).alpha = 0.5;
+    // Brighter than white where it lies over the background: the veil darkens what is left of that.
+    addBox(Colour::hex(0xA0A0A0), {200, 250, 100, 100}).additive = true;
+    auto& mask = addMask();
+    auto& content = addBox(Colour::hex(0x80FF80), {60, 60, 200, 80});
+    content.setMask(mask, MaskEdge::soft);
+    content.additive = true;
+    addBox(Colour{}, STAGE_AREA).alpha = 0.5;
+    addBox(GREEN, {400, 0, 40, 800});
+
+    expectAsCamera(mask, {{20, 200}, {20, 350}, {250, 280}, {250, 350}, {420, 200}, {420, 350}});
 }
 
 } // namespace

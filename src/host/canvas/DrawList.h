@@ -24,6 +24,14 @@ public:
     bool masksByAlpha() const;
     bool showsByAlpha() const;
 
+    /// Stands in for each see-through black veil that lies over all that is drawn before it: it darkens
+    /// those quads instead, which gives the same picture without blending the veil's many pixels. Only
+    /// for a target that is opaque everywhere, since on a clear one the veil would darken nothing too,
+    /// and for a renderer that `foldsVeils`.
+    void foldVeils();
+    /// Whether the renderer can bound added light as folding a veil needs.
+    static bool foldsVeils(SDL_Renderer& renderer);
+
     /// Finds out what shows, and paints the layers of the masks that do. They are drawn on targets of
     /// their own, so this must come before the target of this list is chosen; `drawOn` draws a layer.
     void prepare(const std::function<void(SDL_Texture& layer, DrawList& list)>& drawOn);
@@ -51,8 +59,13 @@ private:
         std::unique_ptr<Masked> masked;
         /// Around all that it may cover of the target.
         SDL_Rect bounds{};
+
+        /// Around all of the target that it may touch, before what hides it is known.
+        SDL_Rect touched() const;
     };
 
+    /// Darkens the first `count` entries, and bounds the light that they add. Tells where the rest begin.
+    std::size_t darkenFirst(std::size_t count, double dark);
     void gatherBatches();
 
     SDL_Rect target_;

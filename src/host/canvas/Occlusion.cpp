@@ -27,8 +27,8 @@ public:
     CellReader(const Quad& quad, const SDL_Rect& clip, const SDL_Rect& area)
         : quad_(quad), clip_(toRect(clip)), toTexture_(quad.matrix.inverted()),
           firstCell_(toTexture_.map(Rect{0, 0, CELL, CELL})),
-          canHide_(quad.alpha >= 1 && quad.blend != SDL_BLENDMODE_ADD), firstColumn_(area.x / CELL),
-          firstRow_(area.y / CELL) {
+          canHide_(quad.alpha >= 1 && (quad.blend == SDL_BLENDMODE_NONE || quad.blend == SDL_BLENDMODE_BLEND)),
+          firstColumn_(area.x / CELL), firstRow_(area.y / CELL) {
         if (quad.matrix.upright()) {
             // Then what a cell holds comes of its column and its row apart, so each is worked out once.
             for (int column = firstColumn_; column < cellsIn(area.x + area.w); ++column) {

@@ -34,7 +34,7 @@ bool keepsAlpha(SDL_Renderer& renderer) {
 
 SdlCanvas::SdlCanvas(SDL_Renderer& renderer, BakedArtwork& artwork)
     : renderer_(renderer), artwork_(artwork), blitter_(renderer), sprites_(renderer, artwork.fonts()),
-      screenKeepsAlpha_(keepsAlpha(renderer)) {}
+      screenKeepsAlpha_(keepsAlpha(renderer)), screenFoldsVeils_(DrawList::foldsVeils(renderer)) {}
 
 void SdlCanvas::render(Stage& stage, const SDL_Rect& viewport) {
     const Rect screen = toRect(viewport);
@@ -133,6 +133,9 @@ DrawList SdlCanvas::collect(const SDL_Rect& area, const Matrix& fromStage, const
 }
 
 void SdlCanvas::drawOn(SDL_Texture* texture, DrawList& list) {
+    if (texture == nullptr && screenFoldsVeils_) {
+        list.foldVeils();
+    }
     list.prepare([this](SDL_Texture& layer, DrawList& layerList) { drawOn(&layer, layerList); });
     SDL_SetRenderTarget(&renderer_, texture);
     SDL_SetRenderDrawColor(&renderer_, 0, 0, 0, texture == nullptr ? SDL_ALPHA_OPAQUE : SDL_ALPHA_TRANSPARENT);
