@@ -21,7 +21,7 @@ bool normal(SDL_BlendMode blend) {
     return blend == SDL_BLENDMODE_BLEND || blend == SDL_BLENDMODE_NONE;
 }
 
-void drawAll(const Blitter& blitter, const Strokes& strokes, SDL_BlendMode (*blendOf)(const Quad&)) {
+void drawAll(Blitter& blitter, const Strokes& strokes, SDL_BlendMode (*blendOf)(const Quad&)) {
     for (const Stroke& stroke : strokes) {
         Quad quad = stroke.quad;
         quad.blend = blendOf(quad);
@@ -29,7 +29,7 @@ void drawAll(const Blitter& blitter, const Strokes& strokes, SDL_BlendMode (*ble
     }
 }
 
-void setAlpha(const Blitter& blitter, const SDL_Rect& area, double alpha) {
+void setAlpha(Blitter& blitter, const SDL_Rect& area, double alpha) {
     const Quad cover{.part = toRect(area), .alpha = alpha, .blend = SETTING_ALPHA};
     blitter.draw(cover, area, std::span(&area, 1));
 }
@@ -44,7 +44,7 @@ bool shows(const Quad& quad) {
     return normal(quad.blend) || quad.blend == SDL_BLENDMODE_ADD;
 }
 
-void draw(const Blitter& blitter, const SDL_Rect& area, const Strokes& mask, const Strokes& content) {
+void draw(Blitter& blitter, const SDL_Rect& area, const Strokes& mask, const Strokes& content) {
     setAlpha(blitter, area, 0);
     drawAll(blitter, mask, [](const Quad&) { return JOINING_ALPHA; });
     drawAll(blitter, content, [](const Quad&) { return MULTIPLYING_ALPHA; });

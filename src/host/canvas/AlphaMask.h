@@ -15,7 +15,7 @@ bool masks(const Quad& quad);
 bool shows(const Quad& quad);
 
 /// Draws within `area`, which holds the clips of all the strokes.
-void draw(const Blitter& blitter, const SDL_Rect& area, const Strokes& mask, const Strokes& content);
+void draw(Blitter& blitter, const SDL_Rect& area, const Strokes& mask, const Strokes& content);
 
 } // namespace AlphaMask
 } // namespace quellory

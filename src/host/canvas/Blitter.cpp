@@ -84,24 +84,42 @@ bool isSoftware(SDL_Renderer& renderer) {
 
 Blitter::Blitter(SDL_Renderer& renderer) : renderer_(renderer), software_(isSoftware(renderer)) {}
 
-void Blitter::draw(const Quad& quad, const SDL_Rect& clip, std::span<const SDL_Rect> pieces) const {
-    if (quad.texture != nullptr) {
-        SDL_SetTextureBlendMode(quad.texture, quad.blend);
-    } else {
-        SDL_SetRenderDrawBlendMode(&renderer_, quad.blend);
+void Blitter::draw(const Quad& quad, const SDL_Rect& clip, std::span<const SDL_Rect> pieces) {
+    if (!corners_.empty() && (quad.texture != texture_ || quad.blend != blend_)) {
+        flush();
     }
+    texture_ = quad.texture;
+    blend_ = quad.blend;
     if (!software_) {
-        drawTriangles(quad, pieces);
+        addTriangles(quad, pieces);
     } else if (quad.texture != nullptr ? keepsRightAngles(quad.matrix) : quad.matrix.upright()) {
+        setBlend();
         SDL_RenderSetClipRect(&renderer_, &clip);
         drawRectangle(quad);
         SDL_RenderSetClipRect(&renderer_, nullptr);
     } else {
-        drawTriangles(quad, std::span(&clip, 1));
+        addTriangles(quad, std::span(&clip, 1));
+        flush();
     }
 }
 
-void Blitter::drawTriangles(const Quad& quad, std::span<const SDL_Rect> pieces) const {
+void Blitter::flush() {
+    if (!corners_.empty()) {
+        setBlend();
+        SDL_RenderGeometry(&renderer_, texture_, corners_.data(), static_cast<int>(corners_.size()), nullptr, 0);
+        corners_.clear();
+    }
+}
+
+void Blitter::setBlend() const {
+    if (texture_ != nullptr) {
+        SDL_SetTextureBlendMode(texture_, blend_);
+    } else {
+        SDL_SetRenderDrawBlendMode(&renderer_, blend_);
+    }
+}
+
+void Blitter::addTriangles(const Quad& quad, std::span<const SDL_Rect> pieces) {
     int width = 1;
     int height = 1;
     if (quad.texture != nullptr) {
@@ -113,7 +131,6 @@ void Blitter::drawTriangles(const Quad& quad, std::span<const SDL_Rect> pieces) 
     const auto add = [&](Point corner) {
         corners_.push_back({narrowed(corner), colour, narrowed(withinTexture(toTexture.map(corner)))});
     };
-    corners_.clear();
     if (quad.matrix.upright()) {
         // The quad is a rectangle on the target, and so is what lies of it in each piece.
         const Rect reach = quad.matrix.map(quad.part);
@@ -138,7 +155,6 @@ void Blitter::drawTriangles(const Quad& quad, std::span<const SDL_Rect> pieces) 
             }
         }
     }
-    SDL_RenderGeometry(&renderer_, quad.texture, corners_.data(), static_cast<int>(corners_.size()), nullptr, 0);
 }
 
 void Blitter::drawRectangle(const Quad& quad) const {

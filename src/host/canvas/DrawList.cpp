@@ -267,10 +267,11 @@ std::optional<Strokes> DrawList::strokes() const {
     return strokes;
 }
 
-void DrawList::draw(const Blitter& blitter) const {
+void DrawList::draw(Blitter& blitter) const {
     for (const Entry& entry : entries_) {
         if (const Masked* masked = entry.masked.get()) {
             if (masked->shows && masked->layers != nullptr) {
+                blitter.flush();
                 masked->layers->layOver(masked->area);
             } else if (masked->shows) {
                 AlphaMask::draw(blitter, masked->area, *masked->mask->strokes(), *masked->content->strokes());
@@ -279,6 +280,7 @@ void DrawList::draw(const Blitter& blitter) const {
             blitter.draw(entry.quad, entry.clip, entry.pieces);
         }
     }
+    blitter.flush();
 }
 
 } // namespace quellory

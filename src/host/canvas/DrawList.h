@@ -36,7 +36,7 @@ public:
     /// their own, so this must come before the target of this list is chosen; `drawOn` draws a layer.
     void prepare(const std::function<void(SDL_Texture& layer, DrawList& list)>& drawOn);
     /// Puts on the target what shows of each entry, after `prepare`.
-    void draw(const Blitter& blitter) const;
+    void draw(Blitter& blitter) const;
     /// What it draws, unless it holds a soft mask of its own.
     std::optional<Strokes> strokes() const;
 
