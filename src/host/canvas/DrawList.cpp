@@ -86,6 +86,13 @@ bool drawnAlike(const Quad& one, const Quad& other) {
 
 } // namespace
 
+void DrawList::add(const Quad& quad) {
+    const bool blends = quad.blend == SDL_BLENDMODE_BLEND || quad.blend == SDL_BLENDMODE_ADD;
+    if (!blends || std::lround(quad.alpha * SDL_ALPHA_OPAQUE) > 0) {
+        entries_.push_back({.quad = quad, .clip = clip});
+    }
+}
+
 void DrawList::addMasked(MaskLayers& layers, const SDL_Rect& area, DrawList mask, DrawList content) {
     entries_.push_back({.masked = std::make_unique<Masked>(Masked{
                             .layers = &layers,

@@ -14,7 +14,8 @@ class DrawList {
 public:
     explicit DrawList(const SDL_Rect& target) : clip(target), target_(target) {}
 
-    void add(const Quad& quad) { entries_.push_back({.quad = quad, .clip = clip}); }
+    /// Leaves out a quad that is blended too faintly to change a pixel.
+    void add(const Quad& quad);
     /// Content to be put through a soft mask on `layers`, and then laid over `area` of the target. It
     /// hides nothing, and is left out where nothing of it would show.
     void addMasked(MaskLayers& layers, const SDL_Rect& area, DrawList mask, DrawList content);
