@@ -1,5 +1,6 @@
 #include "host/App.h"
 
+#include "host/Heap.h"
 #include "host/online/OnlineServices.h"
 #include "host/store/MemoryStore.h"
 #include "host/store/SqliteStore.h"
@@ -7,23 +8,7 @@
 
 #include <iostream>
 
-#ifdef __GLIBC__
-#include <malloc.h>
-#endif
-
 namespace quellory {
-namespace {
-
-/// Left to itself, this allocator moves pictures onto its heap once a few have come and gone, and the
-/// holes that each screen leaves there are never given back.
-void keepPicturesOffTheHeap() {
-#ifdef __GLIBC__
-    constexpr int largestOnTheHeap = 128 * 1024;
-    mallopt(M_MMAP_THRESHOLD, largestOnTheHeap);
-#endif
-}
-
-} // namespace
 
 App::App(const Setup& setup)
     : settings_(setup.settings), lifeCycle_(setup.device),
@@ -31,7 +16,7 @@ App::App(const Setup& setup)
       store_(openStore("myScoresObject")), deviceStore_(openStore("device")), library_(setup.assets / "layouts"),
       artwork_(setup.assets), stage_(library_, artwork_, setup.sounds, setup.random, setup.clock),
       services_(connectServices(setup)) {
-    keepPicturesOffTheHeap();
+    Heap::keepPicturesOff();
 }
 
 App::~App() = default;

@@ -1,21 +1,13 @@
 #include "host/window/Window.h"
 
+#include "host/Heap.h"
 #include "host/canvas/Blitter.h"
 #include "host/pictures/Bitmap.h"
 
 #include <algorithm>
 
-#ifdef __GLIBC__
-#include <malloc.h>
-#endif
-
 namespace quellory {
 namespace {
-
-/// What the heap may hold free before it gives memory back. A software renderer takes several megabytes
-/// for each frame and lets them go at its end; were they handed back, every frame would fault them in
-/// again, page by page.
-constexpr int KEPT_FREE_BYTES = 64 << 20;
 
 /// Leaves room for the title bar and the desktop's panels.
 constexpr double SHARE_OF_DESKTOP = 0.9;
@@ -55,9 +47,7 @@ bool isPhone() {
 }
 
 Window::Video::Video() {
-#ifdef __GLIBC__
-    mallopt(M_TRIM_THRESHOLD, KEPT_FREE_BYTES);
-#endif
+    Heap::keepWhatFramesLetGo();
     SDL_SetHint(SDL_HINT_ORIENTATIONS, "Portrait");
     SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
