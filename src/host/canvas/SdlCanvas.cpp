@@ -1,5 +1,7 @@
 #include "host/canvas/SdlCanvas.h"
 
+#include "host/Heap.h"
+
 #include <algorithm>
 #include <utility>
 
@@ -39,7 +41,10 @@ SdlCanvas::SdlCanvas(SDL_Renderer& renderer, BakedArtwork& artwork)
 void SdlCanvas::render(Stage& stage, const SDL_Rect& viewport) {
     const Rect screen = toRect(viewport);
     sprites_.setDensity(std::max(screen.width / STAGE_AREA.width, screen.height / STAGE_AREA.height));
-    sprites_.sweep();
+    if (sprites_.sweep() > 0) {
+        // Pictures go with the screen that held them.
+        Heap::giveBackFreePages();
+    }
     const Matrix fromStage =
         Matrix::placing({screen.x, screen.y}, screen.width / STAGE_AREA.width, screen.height / STAGE_AREA.height, 0);
     DrawList list = collect(
@@ -51,7 +56,9 @@ void SdlCanvas::render(Stage& stage, const SDL_Rect& viewport) {
 void SdlCanvas::prepareAhead() {
     const auto deadline = std::chrono::steady_clock::now() + PREPARING_TIME;
     // The screen that went in this frame gives back its pictures before the next one takes more.
-    sprites_.forgetUnheld();
+    if (sprites_.forgetUnheld() > 0) {
+        Heap::giveBackFreePages();
+    }
     while (const auto bitmap = artwork_.takeNewcomer()) {
         sprites_.of(*bitmap);
         if (std::chrono::steady_clock::now() >= deadline) {

@@ -56,15 +56,16 @@ Sprite& SpriteCache::of(std::string_view line, const TextStyle& style, double de
     return found->second.sprite;
 }
 
-void SpriteCache::forgetUnheld() {
-    std::erase_if(pictures_, [](const auto& entry) { return entry.second.bitmap.expired(); });
+std::size_t SpriteCache::forgetUnheld() {
+    return std::erase_if(pictures_, [](const auto& entry) { return entry.second.bitmap.expired(); });
 }
 
-void SpriteCache::sweep() {
-    forgetUnheld();
+std::size_t SpriteCache::sweep() {
+    const std::size_t forgotten = forgetUnheld();
     for (auto each = lines_.begin(); each != lines_.end();) {
         each = ++each->second.idleFrames > MOST_IDLE_FRAMES ? lines_.erase(each) : std::next(each);
     }
+    return forgotten;
 }
 
 } // namespace quellory

@@ -21,10 +21,10 @@ public:
     Sprite& of(std::string_view line, const TextStyle& style, double density);
     /// Of the screen: its pixels to a unit of the stage. Pictures made for a smaller screen are made anew.
     void setDensity(double pixelsPerUnit);
-    /// Frees what is no longer needed. To be called before each frame.
-    void sweep();
-    /// Frees the pictures that the game has let go of.
-    void forgetUnheld();
+    /// Frees what is no longer needed. To be called before each frame. Tells how many pictures went.
+    std::size_t sweep();
+    /// Frees the pictures that the game has let go of, and tells how many.
+    std::size_t forgetUnheld();
 
 private:
     struct PictureEntry {
