@@ -25,8 +25,9 @@ public:
         visitor_.collectDailyPrize();
     }
 
-    /// Gives the frames since the last call.
-    std::vector<TimedFrame> goRound() {
+    /// Gives the frames since the last call, if they are `timed`.
+    std::vector<TimedFrame> goRound(bool timed = true) {
+        timed_ = timed;
         for (const MachineEntry& entry : machineUnlockTable()) {
             visitMachine(entry);
         }
@@ -52,7 +53,10 @@ private:
     void play(const Visitor::Frame& frame) {
         const bool wasChanging = std::exchange(changingScreen_, frame.changingScreen);
         if (!frame.changingScreen) {
-            frames_.push_back({frame.input + monitor_.playFrame(), frame.doing});
+            const Milliseconds shown = monitor_.playFrame();
+            if (timed_) {
+                frames_.push_back({frame.input + shown, frame.doing});
+            }
         } else if (wasChanging && game_.find("splashScreenLoader") != nullptr) {
             monitor_.skipFrame();
         } else {
@@ -61,6 +65,7 @@ private:
     }
 
     std::vector<TimedFrame> frames_;
+    bool timed_ = true;
     bool changingScreen_ = false;
     Harness game_;
     Monitor monitor_;
@@ -69,13 +74,14 @@ private:
 
 std::vector<TimedFrame> measureMemory(Tour tour, double floorMegabytes) {
     constexpr double mostAboveFloor = 100;
-    /// Fragments of the heap, and the benchmark's own notes.
+    /// Fragments of the heap.
     constexpr double noiseMegabytes = 2;
     std::vector<TimedFrame> frames = tour.goRound();
     const double first = ownPeakMegabytes();
     print({"peak memory, one tour of 22 screens", "MB", first, floorMegabytes, "at most floor + 100 MB",
            first <= floorMegabytes + mostAboveFloor});
-    tour.goRound();
+    // Without notes of its frames, which would take memory that the first tour did not.
+    tour.goRound(false);
     const double second = ownPeakMegabytes();
     print({"peak memory, a second tour", "MB", second, floorMegabytes, "no more (2 MB of noise)",
            second <= first + noiseMegabytes});
