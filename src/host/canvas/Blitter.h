@@ -33,7 +33,7 @@ public:
 
 private:
     void addTriangles(const Quad& quad, std::span<const SDL_Rect> pieces);
-    /// Of the quads that are drawn now.
+    /// Sets the blending of the quads that go to the renderer now.
     void setBlend() const;
     void drawRectangle(const Quad& quad) const;
 

@@ -27,8 +27,8 @@ public:
 
     /// Stands in for each see-through black veil that lies over all that is drawn before it: it darkens
     /// those quads instead, which gives the same picture without blending the veil's many pixels. Only
-    /// for a target that is opaque everywhere, since on a clear one the veil would darken nothing too,
-    /// and for a renderer that `foldsVeils`.
+    /// for a target that is opaque everywhere, since on a clear one the veil also lays black where
+    /// nothing has been drawn, and for a renderer that `foldsVeils`.
     void foldVeils();
     /// Whether the renderer can bound added light as folding a veil needs.
     static bool foldsVeils(SDL_Renderer& renderer);

@@ -56,6 +56,7 @@ private:
     Target target_;
     /// Whether the screen keeps an alpha of its own, and the renderer can blend in the ways that need.
     bool screenKeepsAlpha_;
+    /// Whether a black veil on the screen can be folded into what lies beneath it.
     bool screenFoldsVeils_;
 };
 
