@@ -39,8 +39,7 @@ SDL_Rect boundsOf(const Quad& quad, const std::vector<SDL_Rect>& pieces) {
 /// the veil lets through. When the veil is folded into the light, a ceiling quad brings that bound back.
 /// Its colour is what it takes off white: `RAISING` adds it, saturating, and `LOWERING` takes it away.
 const SDL_BlendMode RAISING =
-    SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE, SDL_BLENDOPERATION_ADD, SDL_BLENDFACTOR_ZERO,
-                               SDL_BLENDFACTOR_ONE, SDL_BLENDOPERATION_ADD);
+    blending(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ZERO, SDL_BLENDFACTOR_ONE);
 const SDL_BlendMode LOWERING =
     SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE, SDL_BLENDOPERATION_REV_SUBTRACT,
                                SDL_BLENDFACTOR_ZERO, SDL_BLENDFACTOR_ONE, SDL_BLENDOPERATION_REV_SUBTRACT);
