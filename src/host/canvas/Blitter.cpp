@@ -9,8 +9,7 @@ namespace {
 using Polygon = std::vector<Point>;
 
 SDL_Color colourOf(const Quad& quad) {
-    return {quad.colour.red, quad.colour.green, quad.colour.blue,
-            static_cast<Uint8>(std::lround(quad.alpha * SDL_ALPHA_OPAQUE))};
+    return {quad.colour.red, quad.colour.green, quad.colour.blue, quad.opacity()};
 }
 
 SDL_FPoint narrowed(Point point) {

@@ -87,7 +87,7 @@ bool drawnAlike(const Quad& one, const Quad& other) {
 
 void DrawList::add(const Quad& quad) {
     const bool blends = quad.blend == SDL_BLENDMODE_BLEND || quad.blend == SDL_BLENDMODE_ADD;
-    if (!blends || std::lround(quad.alpha * SDL_ALPHA_OPAQUE) > 0) {
+    if (!blends || quad.opacity() > 0) {
         entries_.push_back({.quad = quad, .clip = clip});
     }
 }
@@ -145,8 +145,8 @@ void DrawList::foldVeils() {
     for (std::size_t at = 0; at < entries_.size();) {
         const Entry& entry = entries_[at];
         if (darkens && !entry.masked && isVeil(entry.quad) && encloses(reachOf(entry.quad, entry.clip), drawn)) {
-            // As much as the renderer would blend: its alpha goes in steps of 1/255.
-            const double dark = std::round(entry.quad.alpha * SDL_ALPHA_OPAQUE) / SDL_ALPHA_OPAQUE;
+            // As much as the renderer would blend.
+            const double dark = entry.quad.opacity() / double{SDL_ALPHA_OPAQUE};
             entries_.erase(entries_.begin() + static_cast<std::ptrdiff_t>(at));
             at = darkenFirst(at, dark);
             continue;

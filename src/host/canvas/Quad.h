@@ -3,6 +3,8 @@
 #include "host/canvas/Coverage.h"
 #include "platform/Colour.h"
 
+#include <cmath>
+
 namespace quellory {
 
 /// A part of a texture, or a plain colour, laid on the target under any matrix. Everything on the
@@ -24,6 +26,9 @@ struct Quad {
     Point corner;
     /// Tells apart the pictures that have lain in one place of a texture. None for a plain colour.
     std::uint64_t picture = 0;
+
+    /// The alpha as the renderer takes it, in steps of 1/255.
+    Uint8 opacity() const { return static_cast<Uint8>(std::lround(alpha * SDL_ALPHA_OPAQUE)); }
 
     bool operator==(const Quad&) const = default;
 };
