@@ -17,10 +17,6 @@ const SDL_BlendMode LAID_BY_ALPHA =
 const SDL_BlendMode ADDED_BY_ALPHA =
     blending(SDL_BLENDFACTOR_DST_ALPHA, SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ZERO, SDL_BLENDFACTOR_ONE);
 
-bool normal(SDL_BlendMode blend) {
-    return blend == SDL_BLENDMODE_BLEND || blend == SDL_BLENDMODE_NONE;
-}
-
 void drawAll(Blitter& blitter, const Strokes& strokes, SDL_BlendMode (*blendOf)(const Quad&)) {
     for (const Stroke& stroke : strokes) {
         Quad quad = stroke.quad;
@@ -37,11 +33,11 @@ void setAlpha(Blitter& blitter, const SDL_Rect& area, double alpha) {
 } // namespace
 
 bool masks(const Quad& quad) {
-    return normal(quad.blend);
+    return laysOver(quad.blend);
 }
 
 bool shows(const Quad& quad) {
-    return normal(quad.blend) || quad.blend == SDL_BLENDMODE_ADD;
+    return laysOver(quad.blend) || quad.blend == SDL_BLENDMODE_ADD;
 }
 
 void draw(Blitter& blitter, const SDL_Rect& area, const Strokes& mask, const Strokes& content) {

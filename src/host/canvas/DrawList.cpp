@@ -75,8 +75,7 @@ bool isCeiling(const Quad& quad) {
 /// Whether the quad leaves a sum of its colours and those beneath, each by a factor that no colour
 /// changes, so that darkening both darkens the sum. Added light does so until it saturates.
 bool blendsLinearly(const Quad& quad) {
-    return quad.blend == SDL_BLENDMODE_NONE || quad.blend == SDL_BLENDMODE_BLEND || quad.blend == SDL_BLENDMODE_ADD ||
-           isCeiling(quad);
+    return laysOver(quad.blend) || quad.blend == SDL_BLENDMODE_ADD || isCeiling(quad);
 }
 
 bool drawnAlike(const Quad& one, const Quad& other) {

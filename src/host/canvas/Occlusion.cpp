@@ -26,8 +26,7 @@ class CellReader {
 public:
     CellReader(const Quad& quad, const SDL_Rect& clip, const SDL_Rect& area)
         : quad_(quad), clip_(toRect(clip)), toTexture_(quad.matrix.inverted()),
-          firstCell_(toTexture_.map(Rect{0, 0, CELL, CELL})),
-          canHide_(quad.alpha >= 1 && (quad.blend == SDL_BLENDMODE_NONE || quad.blend == SDL_BLENDMODE_BLEND)),
+          firstCell_(toTexture_.map(Rect{0, 0, CELL, CELL})), canHide_(quad.alpha >= 1 && laysOver(quad.blend)),
           firstColumn_(area.x / CELL), firstRow_(area.y / CELL) {
         if (quad.matrix.upright()) {
             // Then what a cell holds comes of its column and its row apart, so each is worked out once.

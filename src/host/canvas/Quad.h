@@ -33,6 +33,12 @@ struct Quad {
     bool operator==(const Quad&) const = default;
 };
 
+/// Whether quads drawn so lay their colours over what is there, or copy them, and so cover it where
+/// they are solid.
+inline bool laysOver(SDL_BlendMode blend) {
+    return blend == SDL_BLENDMODE_NONE || blend == SDL_BLENDMODE_BLEND;
+}
+
 /// A way to blend that adds the source and what is there, each multiplied by its factor: one pair for
 /// the colours and one for the alpha.
 inline SDL_BlendMode blending(SDL_BlendFactor colourSource, SDL_BlendFactor colourTarget, SDL_BlendFactor alphaSource,
