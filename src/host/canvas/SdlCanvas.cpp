@@ -1,7 +1,5 @@
 #include "host/canvas/SdlCanvas.h"
 
-#include "host/Heap.h"
-
 #include <algorithm>
 #include <utility>
 
@@ -41,10 +39,7 @@ SdlCanvas::SdlCanvas(SDL_Renderer& renderer, BakedArtwork& artwork)
 void SdlCanvas::render(Stage& stage, const SDL_Rect& viewport) {
     const Rect screen = toRect(viewport);
     sprites_.setDensity(std::max(screen.width / STAGE_AREA.width, screen.height / STAGE_AREA.height));
-    if (sprites_.sweep() > 0) {
-        // Pictures go with the screen that held them.
-        Heap::giveBackFreePages();
-    }
+    sprites_.sweep();
     const Matrix fromStage =
         Matrix::placing({screen.x, screen.y}, screen.width / STAGE_AREA.width, screen.height / STAGE_AREA.height, 0);
     DrawList list = collect(
@@ -56,9 +51,7 @@ void SdlCanvas::render(Stage& stage, const SDL_Rect& viewport) {
 void SdlCanvas::prepareAhead() {
     const auto deadline = std::chrono::steady_clock::now() + PREPARING_TIME;
     // The screen that went in this frame gives back its pictures before the next one takes more.
-    if (sprites_.forgetUnheld() > 0) {
-        Heap::giveBackFreePages();
-    }
+    sprites_.forgetUnheld();
     while (const auto bitmap = artwork_.takeNewcomer()) {
         sprites_.of(*bitmap);
         if (std::chrono::steady_clock::now() >= deadline) {

@@ -1,5 +1,6 @@
 #include "host/canvas/SpriteCache.h"
 
+#include "host/Heap.h"
 #include "host/text/Lettering.h"
 
 #include <cmath>
@@ -56,16 +57,17 @@ Sprite& SpriteCache::of(std::string_view line, const TextStyle& style, double de
     return found->second.sprite;
 }
 
-std::size_t SpriteCache::forgetUnheld() {
-    return std::erase_if(pictures_, [](const auto& entry) { return entry.second.bitmap.expired(); });
+void SpriteCache::forgetUnheld() {
+    if (std::erase_if(pictures_, [](const auto& entry) { return entry.second.bitmap.expired(); }) > 0) {
+        Heap::giveBackFreePages();
+    }
 }
 
-std::size_t SpriteCache::sweep() {
-    const std::size_t forgotten = forgetUnheld();
+void SpriteCache::sweep() {
+    forgetUnheld();
     for (auto each = lines_.begin(); each != lines_.end();) {
         each = ++each->second.idleFrames > MOST_IDLE_FRAMES ? lines_.erase(each) : std::next(each);
     }
-    return forgotten;
 }
 
 } // namespace quellory

@@ -21,10 +21,11 @@ public:
     Sprite& of(std::string_view line, const TextStyle& style, double density);
     /// Of the screen: its pixels to a unit of the stage. Pictures made for a smaller screen are made anew.
     void setDensity(double pixelsPerUnit);
-    /// Frees what is no longer needed. To be called before each frame. Tells how many pictures went.
-    std::size_t sweep();
-    /// Frees the pictures that the game has let go of, and tells how many.
-    std::size_t forgetUnheld();
+    /// Frees what is no longer needed. To be called before each frame.
+    void sweep();
+    /// Frees the pictures that the game has let go of. They go with the screen that held them, so the
+    /// heap's free pages then go back to the system too.
+    void forgetUnheld();
 
 private:
     struct PictureEntry {
